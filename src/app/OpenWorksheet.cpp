@@ -1,0 +1,75 @@
+#include "app/OpenWorksheet.h"
+
+#include "app/ProgramFolder.h"
+#include "platform/Dialogs.h"
+#include "platform/Pictures.h"
+#include "platform/Twips.h"
+#include "state/Module1.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+OpenWorksheet::OpenWorksheet() {
+    setObjectName(QStringLiteral("OpenWorksheet"));
+    setWindowTitle(QStringLiteral("Open Saved Worksheet"));
+    auto* layout = new QVBoxLayout(this);
+    Label1 = new QLabel(QStringLiteral("Worksheets Saved:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(Label1);
+    File1 = new QListWidget(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    layout->addWidget(File1);
+    auto* buttons = new QHBoxLayout;
+    Command1 = new QPushButton(QStringLiteral("Open Worksheet"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setEnabled(false);
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    layout->addLayout(buttons);
+    connect(Command1, &QPushButton::clicked, this, &OpenWorksheet::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &OpenWorksheet::Command2_Click);
+    connect(File1, &QListWidget::itemClicked, this, &OpenWorksheet::File1_Click);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &OpenWorksheet::File1_DblClick);
+    resize(420, 380);
+}
+
+void OpenWorksheet::Form_Load() {
+    Twips::centre(this);
+    Pictures::setBackground(this, ProgramFolder::file(QStringLiteral("tavrelobackground.jpg")));
+
+    QStringList names = QDir(ProgramFolder::worksheetsPath())
+                            .entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden, QDir::NoSort);
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), collator);
+    File1->addItems(names);
+
+    if (File1->count() == 0) {
+        Dialogs::message(QStringLiteral("There are no saved worksheets to open."), QStringLiteral("No files found!"));
+        Forms::unload(this);
+    }
+}
+
+void OpenWorksheet::File1_Click() { Command1->setEnabled(File1->currentItem() != nullptr); }
+
+void OpenWorksheet::Command1_Click() { OpenChosenFile(); }
+
+void OpenWorksheet::File1_DblClick() { OpenChosenFile(); }
+
+void OpenWorksheet::Command2_Click() { Forms::unload(this); }
+
+void OpenWorksheet::OpenChosenFile() {
+    const QListWidgetItem* item = File1->currentItem();
+    if (!item)
+        return;
+    Module1.SavedWorksheetName = item->text();
+    Module1.ActivityKind = ActivityKindValue::OpenSaved;
+}

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs what is missing, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (and the
+# fuzzers with libFuzzer) and runs them all under the offscreen platform. Exits non-zero when anything fails.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+"$here/scripts/install-packages.sh" clang libclang-rt-14-dev cmake make qt6-base-dev qt6-base-dev-tools \
+    libgl-dev fonts-liberation2 qt6-qpa-plugins
+
+build="$here/build-tests"
+CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_TESTS=ON \
+    -DTAVRELO_SANITIZE=ON -DTAVRELO_FUZZ=ON -DTAVRELO_WERROR=ON \
+    -DTAVRELO_FUZZ_SECONDS="${TAVRELO_FUZZ_SECONDS:-30}" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+cd "$build"
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900

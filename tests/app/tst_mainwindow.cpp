@@ -1,0 +1,292 @@
+// The main window and the small windows it opens: captions, the toolbar, the activity buttons, "Just For
+// Fun", the about box, the reminder, the saved-worksheet chooser and "Quit".
+#include "WindowTestCase.h"
+#include "app/AboutForm.h"
+#include "app/ChooseReminder.h"
+#include "app/JustForFun.h"
+#include "app/OpenWorksheet.h"
+#include "app/Title.h"
+#include "platform/Forms.h"
+#include "platform/Twips.h"
+#include "state/Module1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+
+QPushButton* button(QObject* window, const QString& name) { return control<QPushButton>(window, name); }
+
+void click(QObject* window, const QString& name) {
+    QPushButton* b = button(window, name);
+    QVERIFY(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void clickTool(Title* title, const QString& caption) {
+    auto* toolbar = control<QToolBar>(title, "Toolbar1");
+    QVERIFY(toolbar);
+    for (QAction* action : toolbar->actions())
+        if (action->text() == caption) {
+            QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+            return;
+        }
+    QFAIL(qPrintable("no toolbar button " + caption));
+}
+
+} // namespace
+
+class TestMainWindow : public WindowTestCase {
+    Q_OBJECT
+private slots:
+    void captionsAndButtons();
+    void toolbarButtons();
+    void activityButtonSetsActivityKind_data();
+    void activityButtonSetsActivityKind();
+    void alphabetizeSetsFormatAndKind();
+    void quitEndsAtOnce();
+    void closingTheMainWindowEndsTheProgram();
+    void justForFunRoad();
+    void returningRerunsStartUp();
+    void returningTwiceShowsTipTwice();
+    void aboutBox();
+    void aboutBoxClosesWhenMainWindowIsActivated();
+    void reminderHidesOnOkAndUnloadsWhenLeft();
+    void openWorksheetWithNoFiles();
+    void openWorksheetListsSavedFiles();
+    void openWorksheetOpensTheClickedFile_data();
+    void openWorksheetOpensTheClickedFile();
+    void openWorksheetCancel();
+};
+
+void TestMainWindow::captionsAndButtons() {
+    Title* title = Forms::show<Title>();
+    QCOMPARE(title->windowTitle(), QString("Tavrelo"));
+    const QStringList captions = {"Create a Word Search",       "Create a Crossword Puzzle",
+                                  "Create a Scramble Worksheet", "Create a Quiz",
+                                  "Create Study Sheet",         "Create a Secret Code Activity",
+                                  "Create a Riddle Worksheet"};
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(button(title, QString("Command1_%1").arg(i))->text(), captions[i]);
+    QCOMPARE(button(title, "Command4")->text(), QString("Create Alphabetize Sheet"));
+    QCOMPARE(button(title, "Command2")->text(), QString("Open Saved Worksheet"));
+    QCOMPARE(button(title, "Command3")->text(), QString("Just For Fun"));
+    QVERIFY(control<QLabel>(title, "Image1"));
+}
+
+void TestMainWindow::toolbarButtons() {
+    Title* title = Forms::show<Title>();
+    const QList<QAction*> actions = control<QToolBar>(title, "Toolbar1")->actions();
+    const QStringList captions = {"Create List", "View/Edit List", "Delete List", "Options", "Info", "Quit"};
+    const QStringList keys = {"Create", "Edit", "Delete", "Opts", "Info", "Quit"};
+    const QStringList tips = {"Make a New Vocabulary List", "View or Edit a Vocabulary List",
+                              "Delete a Vocabulary List",   "Change Program Options",
+                              "Version 2.3",                "Exit Tavrelo"};
+    QCOMPARE(actions.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(actions[i]->text(), captions[i]);
+        QCOMPARE(actions[i]->data().toString(), keys[i]);
+        QCOMPARE(actions[i]->toolTip(), tips[i]);
+        QVERIFY(!actions[i]->icon().isNull());
+    }
+}
+
+void TestMainWindow::activityButtonSetsActivityKind_data() {
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < 7; ++i)
+        QTest::addRow("Command1(%d)", i) << i;
+}
+
+void TestMainWindow::activityButtonSetsActivityKind() {
+    QFETCH(int, index);
+    Module1.ActivityKind = 77;
+    Title* title = Forms::show<Title>();
+    click(title, QString("Command1_%1").arg(index));
+    QCOMPARE(int(Module1.ActivityKind), index);
+}
+
+void TestMainWindow::alphabetizeSetsFormatAndKind() {
+    Title* title = Forms::show<Title>();
+    click(title, "Command4");
+    QCOMPARE(Module1.QuizFormat, QuizFormatValue::Alphabetize);
+    QCOMPARE(Module1.ActivityKind, ActivityKindValue::Alphabetize);
+    QCOMPARE(int(Module1.QuizFormat), 6);
+    QCOMPARE(int(Module1.ActivityKind), 98);
+}
+
+void TestMainWindow::quitEndsAtOnce() {
+    Title* title = Forms::show<Title>();
+    clickTool(title, "Quit");
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(Forms::exitCode(), 0);
+    QVERIFY(!Forms::isLoaded<Title>());
+    QVERIFY(dialogs->calls().isEmpty());
+}
+
+void TestMainWindow::closingTheMainWindowEndsTheProgram() {
+    Forms::show<Title>()->close();
+    QVERIFY(Forms::programEnded());
+}
+
+void TestMainWindow::justForFunRoad() {
+    Title* title = Forms::show<Title>();
+    click(title, "Command3");
+    QVERIFY(!Forms::isLoaded<Title>());
+    JustForFun* fun = Forms::find<JustForFun>();
+    QVERIFY(fun && fun->isVisible());
+    QCOMPARE(fun->windowTitle(), QString("Just For Fun"));
+    QCOMPARE(control<QLabel>(fun, "Label1")->text(),
+             QString("Here are some activities that are a bit less academic. They're good just for some fun..."));
+    QCOMPARE(button(fun, "Command2")->text(), QString("Coded Riddle Worksheet"));
+    QCOMPARE(button(fun, "Command3")->text(), QString("Crypto-Quip Worksheet"));
+    QCOMPARE(button(fun, "Command1")->text(), QString("Back to Main Screen"));
+    click(fun, "Command2");
+    QCOMPARE(Module1.ActivityKind, ActivityKindValue::CodedRiddles);
+    click(fun, "Command3");
+    QCOMPARE(Module1.ActivityKind, ActivityKindValue::CryptoQuip);
+    click(fun, "Command1");
+    QVERIFY(!Forms::isLoaded<JustForFun>());
+    QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
+}
+
+void TestMainWindow::returningRerunsStartUp() {
+    Title* title = Forms::show<Title>();
+    QCOMPARE(Module1.ListFilePath, folder->filePath("TheLists.dat"));
+    click(title, "Command3");
+    folder->writeSettings("/usr/bin/lowriter", "/srv/lists");
+    Module1.ListWords[3] = "left over";
+    click(Forms::find<JustForFun>(), "Command1");
+    QCOMPARE(Module1.ListFilePath, QString("/srv/lists/TheLists.dat"));
+    QVERIFY(Module1.QuickWordOn);
+    QVERIFY(Module1.ListWords[3].isEmpty());
+}
+
+void TestMainWindow::returningTwiceShowsTipTwice() {
+    Twips::setScreenSizeForTesting(640, 480);
+    const QString tip = "Tavrelo was created to run at a minimum 800x600 resolution. For best results, you should "
+                        "change the resolution of your computer.";
+    dialogs->expectMessage(tip, "Tip:");
+    dialogs->expectMessage(tip, "Tip:");
+    dialogs->expectMessage(tip, "Tip:");
+    Title* title = Forms::show<Title>();
+    for (int i = 0; i < 2; ++i) {
+        click(title, "Command3");
+        click(Forms::find<JustForFun>(), "Command1");
+        title = Forms::find<Title>();
+    }
+    QCOMPARE(dialogs->calls().size(), 3);
+}
+
+void TestMainWindow::aboutBox() {
+    Title* title = Forms::show<Title>();
+    clickTool(title, "Info");
+    AboutForm* about = Forms::find<AboutForm>();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(Forms::isLoaded<Title>());
+    QCOMPARE(about->windowTitle(), QString("About Tavrelo"));
+    QCOMPARE(control<QLabel>(about, "Label1")->text(), QString("Tavrelo"));
+    QCOMPARE(control<QLabel>(about, "Label2")->text(), QString("Version 2.3"));
+    click(about, "Command1");
+    QVERIFY(!Forms::isLoaded<AboutForm>());
+    QVERIFY(title->isVisible());
+}
+
+void TestMainWindow::aboutBoxClosesWhenMainWindowIsActivated() {
+    Title* title = Forms::show<Title>();
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    clickTool(title, "Info");
+    QVERIFY(QTest::qWaitForWindowActive(Forms::find<AboutForm>()));
+    title->activateWindow();
+    QTRY_VERIFY(!Forms::isLoaded<AboutForm>());
+    QVERIFY(Forms::isLoaded<Title>());
+}
+
+void TestMainWindow::reminderHidesOnOkAndUnloadsWhenLeft() {
+    Title* title = Forms::show<Title>();
+    QVERIFY(QTest::qWaitForWindowActive(title));
+    ChooseReminder* reminder = Forms::show<ChooseReminder>();
+    QCOMPARE(reminder->windowTitle(), QString("Hey!"));
+    QCOMPARE(control<QLabel>(reminder, "Label1")->text(), QString("You need to choose a list!"));
+    QCOMPARE(button(reminder, "Command1")->text(), QString("OK"));
+    click(reminder, "Command1");
+    QVERIFY(!reminder->isVisible());
+    QVERIFY(Forms::isLoaded<ChooseReminder>());
+
+    reminder = Forms::show<ChooseReminder>();
+    QVERIFY(QTest::qWaitForWindowActive(reminder));
+    title->activateWindow();
+    QTRY_VERIFY(!Forms::isLoaded<ChooseReminder>());
+}
+
+void TestMainWindow::openWorksheetWithNoFiles() {
+    Title* title = Forms::show<Title>();
+    folder->writeBytes("worksheets/notes.txt", "not a worksheet");
+    dialogs->expectMessage("There are no saved worksheets to open.", "No files found!");
+    click(title, "Command2");
+    QVERIFY(!Forms::isLoaded<OpenWorksheet>());
+    QVERIFY(title->isVisible());
+}
+
+void TestMainWindow::openWorksheetListsSavedFiles() {
+    Title* title = Forms::show<Title>();
+    for (const char* name : {"Weather Quiz.rtf", "Weather Quiz(Answer Key).rtf", "apples.rtf", "OLD.RTF"})
+        folder->writeBytes(QString("worksheets/") + name, "{\\rtf1 }");
+    folder->writeBytes("worksheets/notes.txt", "x");
+    click(title, "Command2");
+    OpenWorksheet* chooser = Forms::find<OpenWorksheet>();
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(title->isVisible());
+    QCOMPARE(chooser->windowTitle(), QString("Open Saved Worksheet"));
+    QCOMPARE(control<QLabel>(chooser, "Label1")->text(), QString("Worksheets Saved:"));
+    QCOMPARE(button(chooser, "Command1")->text(), QString("Open Worksheet"));
+    QCOMPARE(button(chooser, "Command2")->text(), QString("Cancel"));
+    QStringList listed;
+    auto* files = control<QListWidget>(chooser, "File1");
+    for (int i = 0; i < files->count(); ++i)
+        listed << files->item(i)->text();
+    QCOMPARE(listed, (QStringList{"apples.rtf", "OLD.RTF", "Weather Quiz(Answer Key).rtf", "Weather Quiz.rtf"}));
+    QVERIFY(!button(chooser, "Command1")->isEnabled());
+}
+
+void TestMainWindow::openWorksheetOpensTheClickedFile_data() {
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addRow("Open Worksheet") << false;
+    QTest::addRow("double click") << true;
+}
+
+void TestMainWindow::openWorksheetOpensTheClickedFile() {
+    QFETCH(bool, doubleClick);
+    folder->writeBytes("worksheets/Weather Quiz.rtf", "{\\rtf1 }");
+    folder->writeBytes("worksheets/Weather Quiz(Answer Key).rtf", "{\\rtf1 }");
+    Title* title = Forms::show<Title>();
+    click(title, "Command2");
+    OpenWorksheet* chooser = Forms::find<OpenWorksheet>();
+    auto* files = control<QListWidget>(chooser, "File1");
+    const QRect second = files->visualItemRect(files->item(0));
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, second.center());
+    QVERIFY(button(chooser, "Command1")->isEnabled());
+    if (doubleClick)
+        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, second.center());
+    else
+        click(chooser, "Command1");
+    QCOMPARE(Module1.SavedWorksheetName, QString("Weather Quiz(Answer Key).rtf"));
+    QCOMPARE(Module1.ActivityKind, ActivityKindValue::OpenSaved);
+    QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(0));
+}
+
+void TestMainWindow::openWorksheetCancel() {
+    folder->writeBytes("worksheets/a.rtf", "{\\rtf1 }");
+    Title* title = Forms::show<Title>();
+    click(title, "Command2");
+    click(Forms::find<OpenWorksheet>(), "Command2");
+    QVERIFY(!Forms::isLoaded<OpenWorksheet>());
+    QVERIFY(title->isVisible());
+    QCOMPARE(Module1.SavedWorksheetName, QString());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

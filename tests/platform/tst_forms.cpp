@@ -1,0 +1,203 @@
+// The window registry: one instance per window class, Form_Load at creation, unloading (also from inside
+// the window's own handler), ending the program, activation between windows.
+#include "platform/Forms.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Counts {
+    int loads = 0;
+    int activates = 0;
+    int deactivates = 0;
+    QString seenInHandler;
+};
+
+Counts gFirst;
+Counts gSecond;
+
+class FirstWindow : public QWidget, public Form {
+public:
+    FirstWindow() {
+        auto* layout = new QVBoxLayout(this);
+        button = new QPushButton("Go", this);
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    }
+    void Form_Load() override { ++gFirst.loads; }
+    void Form_Activate() override { ++gFirst.activates; }
+    void Form_Deactivate() override { ++gFirst.deactivates; }
+    // Unloads itself first and then keeps using its own controls, as handlers do.
+    void Command1_Click() {
+        Forms::unload(this);
+        gFirst.seenInHandler = button->text();
+    }
+    QPushButton* button;
+    QString text = "first";
+};
+
+class SecondWindow : public QWidget, public Form {
+public:
+    void Form_Load() override { ++gSecond.loads; }
+    void Form_Activate() override { ++gSecond.activates; }
+    void Form_Deactivate() override { ++gSecond.deactivates; }
+};
+
+class SelfClosingWindow : public QWidget, public Form {
+public:
+    void Form_Load() override { Forms::unload(this); }
+};
+
+void settle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void getCreatesOnceAndRunsFormLoad();
+    void showMakesVisible();
+    void unloadThenGetMakesAFreshWindow();
+    void unloadInsideOwnHandler();
+    void windowUnloadingInLoadIsNotShown();
+    void endProgramUnloadsEverything();
+    void userClosingLastVisibleWindowEndsProgram();
+    void hiddenLoadedWindowDoesNotKeepProgramAlive();
+    void closingOneOfTwoVisibleWindowsKeepsProgram();
+    void activationCallsDeactivateAndActivate();
+    void otherWindowsDoNotCountAsActivation();
+};
+
+void TestForms::init() {
+    Forms::reset();
+    settle();
+    gFirst = {};
+    gSecond = {};
+}
+
+void TestForms::cleanup() {
+    Forms::reset();
+    Forms::setQuitHandler({});
+    settle();
+}
+
+void TestForms::getCreatesOnceAndRunsFormLoad() {
+    QVERIFY(!Forms::isLoaded<FirstWindow>());
+    FirstWindow* a = Forms::get<FirstWindow>();
+    FirstWindow* b = Forms::get<FirstWindow>();
+    QCOMPARE(a, b);
+    QCOMPARE(gFirst.loads, 1);
+    QVERIFY(Forms::isLoaded<FirstWindow>());
+    QVERIFY(!a->isVisible());
+}
+
+void TestForms::showMakesVisible() {
+    FirstWindow* w = Forms::show<FirstWindow>();
+    QVERIFY(w);
+    QVERIFY(w->isVisible());
+    QCOMPARE(Forms::show<FirstWindow>(), w);
+    QCOMPARE(gFirst.loads, 1);
+}
+
+void TestForms::unloadThenGetMakesAFreshWindow() {
+    QPointer<FirstWindow> old = Forms::show<FirstWindow>();
+    old->text = "changed";
+    Forms::unload<FirstWindow>();
+    QVERIFY(!Forms::isLoaded<FirstWindow>());
+    QVERIFY(!old->isVisible());
+    settle();
+    QVERIFY(old.isNull());
+    FirstWindow* fresh = Forms::get<FirstWindow>();
+    QCOMPARE(fresh->text, QString("first"));
+    QCOMPARE(gFirst.loads, 2);
+}
+
+void TestForms::unloadInsideOwnHandler() {
+    QPointer<FirstWindow> w = Forms::show<FirstWindow>();
+    QTest::mouseClick(w->button, Qt::LeftButton);
+    QCOMPARE(gFirst.seenInHandler, QString("Go"));
+    QVERIFY(!Forms::isLoaded<FirstWindow>());
+    settle();
+    QVERIFY(w.isNull());
+}
+
+void TestForms::windowUnloadingInLoadIsNotShown() {
+    QCOMPARE(Forms::show<SelfClosingWindow>(), nullptr);
+    QVERIFY(!Forms::isLoaded<SelfClosingWindow>());
+}
+
+void TestForms::endProgramUnloadsEverything() {
+    int quitCode = -1;
+    Forms::setQuitHandler([&](int code) { quitCode = code; });
+    Forms::show<FirstWindow>();
+    Forms::get<SecondWindow>();
+    Forms::endProgram(3);
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(Forms::exitCode(), 3);
+    QCOMPARE(quitCode, 3);
+    QVERIFY(!Forms::isLoaded<FirstWindow>());
+    QVERIFY(!Forms::isLoaded<SecondWindow>());
+}
+
+void TestForms::userClosingLastVisibleWindowEndsProgram() {
+    FirstWindow* w = Forms::show<FirstWindow>();
+    w->close();
+    QVERIFY(!Forms::isLoaded<FirstWindow>());
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(Forms::exitCode(), 0);
+}
+
+void TestForms::hiddenLoadedWindowDoesNotKeepProgramAlive() {
+    Forms::get<SecondWindow>(); // loaded, never shown
+    Forms::show<FirstWindow>()->close();
+    QVERIFY(Forms::programEnded());
+    QVERIFY(!Forms::isLoaded<SecondWindow>());
+}
+
+void TestForms::closingOneOfTwoVisibleWindowsKeepsProgram() {
+    Forms::show<FirstWindow>();
+    Forms::show<SecondWindow>()->close();
+    QVERIFY(!Forms::isLoaded<SecondWindow>());
+    QVERIFY(Forms::isLoaded<FirstWindow>());
+    QVERIFY(!Forms::programEnded());
+}
+
+void TestForms::activationCallsDeactivateAndActivate() {
+    FirstWindow* first = Forms::show<FirstWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(gFirst.activates, 1);
+    SecondWindow* second = Forms::show<SecondWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(second));
+    QCOMPARE(gFirst.deactivates, 1);
+    QCOMPARE(gSecond.activates, 1);
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(gSecond.deactivates, 1);
+    QCOMPARE(gFirst.activates, 2);
+}
+
+void TestForms::otherWindowsDoNotCountAsActivation() {
+    // A message box is not one of the program's windows: going to it and back fires nothing.
+    FirstWindow* first = Forms::show<FirstWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QWidget box;
+    box.show();
+    box.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    first->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(gFirst.deactivates, 0);
+    QCOMPARE(gFirst.activates, 1);
+}
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

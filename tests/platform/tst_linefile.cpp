@@ -1,0 +1,160 @@
+// Line files in the program's 8-bit code page: splitting, the code page both ways, and atomic rewrites.
+#include "TestProgramFolder.h"
+#include "platform/LineFile.h"
+#include "platform/TextCodec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class TestLineFile : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsLines_data();
+    void splitsLines();
+    void codePageRoundTripsEveryByte();
+    void lettersFrom191To255AreLatin1();
+    void encodeMarksCharactersTheCodePageLacks();
+    void writeEndsEveryLineWithCrLf();
+    void writeThenReadKeepsBytes();
+    void readMissingFileFails();
+    void readFolderFails();
+    void failedWriteLeavesOldFile();
+    void readOnlyFileIsNotReplaced();
+    void readOnlyFolderReportsFailure();
+    void writeIntoMissingFolderReportsFailure();
+};
+
+void TestLineFile::splitsLines_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addRow("empty file") << QByteArray() << QStringList();
+    QTest::addRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::addRow("lf only") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::addRow("missing last end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::addRow("cr only") << QByteArray("a\rb") << QStringList{"a", "b"};
+    QTest::addRow("empty lines kept") << QByteArray("a\r\n\r\n\nb\r\n") << QStringList{"a", "", "", "b"};
+    QTest::addRow("single empty line") << QByteArray("\r\n") << QStringList{""};
+    QTest::addRow("mixed ends") << QByteArray("one\ntwo\r\nthree") << QStringList{"one", "two", "three"};
+    QTest::addRow("blanks kept") << QByteArray("  a b  \r\n") << QStringList{"  a b  "};
+}
+
+void TestLineFile::splitsLines() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    QCOMPARE(LineFile::splitLines(bytes), lines);
+}
+
+void TestLineFile::codePageRoundTripsEveryByte() {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = Cp1252::decode(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(Cp1252::encode(text), all);
+    QVERIFY(Cp1252::canEncode(text));
+}
+
+void TestLineFile::lettersFrom191To255AreLatin1() {
+    for (int b = 191; b <= 255; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        QCOMPARE(Cp1252::decode(one), QString(QChar(b)));
+        QCOMPARE(Cp1252::encode(QString(QChar(b))), one);
+    }
+    QCOMPARE(Cp1252::decode("\x80\x93\x94"), QString::fromUtf8("€“”"));
+}
+
+void TestLineFile::encodeMarksCharactersTheCodePageLacks() {
+    QVERIFY(!Cp1252::canEncode(QString::fromUtf8("Ω")));
+    QVERIFY(!Cp1252::canEncode(QString::fromUtf8("日本")));
+    QVERIFY(Cp1252::canEncode(QString::fromUtf8("niño €")));
+    QCOMPARE(Cp1252::encode(QString::fromUtf8("aΩb")), QByteArray("a?b"));
+}
+
+void TestLineFile::writeEndsEveryLineWithCrLf() {
+    TestProgramFolder folder;
+    QCOMPARE(LineFile::write(folder.filePath("f.dat"), {"one", "", QString::fromUtf8("ñ")}), QString());
+    QCOMPARE(folder.readBytes("f.dat"), QByteArray("one\r\n\r\n\xf1\r\n"));
+    QCOMPARE(LineFile::write(folder.filePath("g.dat"), {}), QString());
+    QCOMPARE(folder.readBytes("g.dat"), QByteArray());
+}
+
+void TestLineFile::writeThenReadKeepsBytes() {
+    TestProgramFolder folder;
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes.append(static_cast<char>(b));
+    bytes += "\r\nsecond\r\n";
+    folder.writeBytes("f.dat", bytes);
+    const LineFile::ReadResult read = LineFile::read(folder.filePath("f.dat"));
+    QVERIFY(read.ok);
+    QCOMPARE(read.lines.size(), 2);
+    QCOMPARE(LineFile::write(folder.filePath("f.dat"), read.lines), QString());
+    QCOMPARE(folder.readBytes("f.dat"), bytes);
+}
+
+void TestLineFile::readMissingFileFails() {
+    TestProgramFolder folder;
+    const LineFile::ReadResult read = LineFile::read(folder.filePath("nothing.dat"));
+    QVERIFY(!read.ok);
+    QVERIFY(!read.error.isEmpty());
+}
+
+void TestLineFile::readFolderFails() {
+    TestProgramFolder folder;
+    QVERIFY(QDir(folder.path()).mkdir("TheLists.dat"));
+    const LineFile::ReadResult read = LineFile::read(folder.filePath("TheLists.dat"));
+    QVERIFY(!read.ok);
+    QVERIFY(!LineFile::write(folder.filePath("TheLists.dat"), {"x"}).isEmpty());
+    QVERIFY(QFileInfo(folder.filePath("TheLists.dat")).isDir());
+}
+
+void TestLineFile::failedWriteLeavesOldFile() {
+    TestProgramFolder folder;
+    folder.writeBytes("f.dat", "old\r\ncontent\r\n");
+    LineFile::failWritesForTesting(true);
+    const QString error = LineFile::write(folder.filePath("f.dat"), {"new"});
+    LineFile::failWritesForTesting(false);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(folder.readBytes("f.dat"), QByteArray("old\r\ncontent\r\n"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"f.dat"}); // no temporary left behind
+}
+
+void TestLineFile::readOnlyFileIsNotReplaced() {
+    TestProgramFolder folder;
+    folder.writeBytes("f.dat", "old\r\n");
+    QFile::setPermissions(folder.filePath("f.dat"), QFile::ReadOwner | QFile::ReadUser);
+    if (QFileInfo(folder.filePath("f.dat")).isWritable())
+        QSKIP("running with privileges that ignore file permissions");
+    QVERIFY(!LineFile::write(folder.filePath("f.dat"), {"new"}).isEmpty());
+    QCOMPARE(folder.readBytes("f.dat"), QByteArray("old\r\n"));
+}
+
+void TestLineFile::readOnlyFolderReportsFailure() {
+    TestProgramFolder folder;
+    QDir(folder.path()).mkdir("locked");
+    folder.writeBytes("locked/f.dat", "old\r\n");
+    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile probe(folder.filePath("locked/probe"));
+    if (probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("running with privileges that ignore folder permissions");
+    }
+    const QString error = LineFile::write(folder.filePath("locked/f.dat"), {"new"});
+    QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(folder.readBytes("locked/f.dat"), QByteArray("old\r\n"));
+}
+
+void TestLineFile::writeIntoMissingFolderReportsFailure() {
+    TestProgramFolder folder;
+    folder.writeBytes("plain", "not a folder\r\n");
+    QVERIFY(!LineFile::write(folder.filePath("plain/f.dat"), {"x"}).isEmpty());
+    QVERIFY(!LineFile::write(folder.filePath("missing/f.dat"), {"x"}).isEmpty());
+    QCOMPARE(folder.readBytes("plain"), QByteArray("not a folder\r\n"));
+}
+
+QTEST_GUILESS_MAIN(TestLineFile)
+#include "tst_linefile.moc"

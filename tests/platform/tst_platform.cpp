@@ -1,0 +1,154 @@
+// The small platform pieces: the random source, twips and centring, pictures, the tick guard.
+#include "TestProgramFolder.h"
+#include "platform/Pictures.h"
+#include "platform/RandomSource.h"
+#include "platform/ReentryGuard.h"
+#include "platform/Twips.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <set>
+#include <vector>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void rndStaysInHalfOpenRange();
+    void drawCoversOneToN();
+    void seededSourceRepeatsAndIgnoresRandomize();
+    void randomizeNeverRestartsTheSequence();
+    void screenSizeInTwips_data();
+    void screenSizeInTwips();
+    void centreUsesScreenAndWindowSize();
+    void missingPictureShowsNothing();
+    void pictureIsShown();
+    void timerTicksNeverOverlap();
+};
+
+void TestPlatform::cleanup() { Twips::setScreenSizeForTesting(std::nullopt, std::nullopt); }
+
+void TestPlatform::rndStaysInHalfOpenRange() {
+    RandomSource source;
+    for (int i = 0; i < 100000; ++i) {
+        const double u = source.Rnd();
+        QVERIFY(u >= 0.0 && u < 1.0);
+    }
+}
+
+void TestPlatform::drawCoversOneToN() {
+    RandomSource source;
+    source.setSeed(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) {
+        const int d = source.draw(6);
+        QVERIFY(d >= 1 && d <= 6);
+        seen.insert(d);
+    }
+    QCOMPARE(seen.size(), std::size_t(6));
+    QCOMPARE(source.draw(1), 1);
+}
+
+void TestPlatform::seededSourceRepeatsAndIgnoresRandomize() {
+    RandomSource a;
+    RandomSource b;
+    a.setSeed(42);
+    b.setSeed(42);
+    for (int i = 0; i < 100; ++i) {
+        b.Randomize();
+        QCOMPARE(a.Rnd(), b.Rnd());
+    }
+}
+
+void TestPlatform::randomizeNeverRestartsTheSequence() {
+    // Reseeding before every draw, as generators do before every question, must not repeat draws.
+    RandomSource source;
+    std::vector<double> draws;
+    for (int i = 0; i < 200; ++i) {
+        source.Randomize();
+        draws.push_back(source.Rnd());
+    }
+    const std::set<double> distinct(draws.begin(), draws.end());
+    QVERIFY(distinct.size() > 190);
+}
+
+void TestPlatform::screenSizeInTwips_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("twipsWide");
+    QTest::addColumn<int>("twipsHigh");
+    QTest::addRow("800x600") << 800 << 600 << 12000 << 9000;
+    QTest::addRow("640x480") << 640 << 480 << 9600 << 7200;
+    QTest::addRow("1920x1080") << 1920 << 1080 << 28800 << 16200;
+}
+
+void TestPlatform::screenSizeInTwips() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Twips::setScreenSizeForTesting(width, height);
+    QTEST(Twips::screenWidth(), "twipsWide");
+    QTEST(Twips::screenHeight(), "twipsHigh");
+}
+
+void TestPlatform::centreUsesScreenAndWindowSize() {
+    Twips::setScreenSizeForTesting(800, 600);
+    QWidget window;
+    window.setFixedSize(300, 200);
+    Twips::centre(&window);
+    const QSize frame = window.frameGeometry().size();
+    QCOMPARE(window.pos(), QPoint((800 - frame.width()) / 2, (600 - frame.height()) / 2));
+}
+
+void TestPlatform::missingPictureShowsNothing() {
+    TestProgramFolder folder;
+    QLabel image;
+    QWidget window;
+    QVERIFY(!Pictures::show(&image, folder.filePath("titleback.jpg")));
+    QVERIFY(image.pixmap().isNull());
+    QVERIFY(!Pictures::setBackground(&window, folder.filePath("tavrelobackground.jpg")));
+    QVERIFY(!window.autoFillBackground());
+}
+
+void TestPlatform::pictureIsShown() {
+    TestProgramFolder folder;
+    folder.copyShipped("titleback.jpg");
+    QLabel image;
+    QVERIFY(Pictures::show(&image, folder.filePath("titleback.jpg")));
+    QVERIFY(!image.pixmap().isNull());
+    QWidget window;
+    QVERIFY(Pictures::setBackground(&window, folder.filePath("titleback.jpg")));
+    QVERIFY(window.autoFillBackground());
+}
+
+void TestPlatform::timerTicksNeverOverlap() {
+    // A tick that waits in an event loop (as a message box does) must not let the next tick run inside it.
+    QTimer timer;
+    timer.setInterval(1);
+    bool busy = false;
+    int running = 0;
+    int most = 0;
+    int ticks = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ReentryGuard guard(busy);
+        if (!guard)
+            return;
+        ++ticks;
+        most = std::max(most, ++running);
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 20)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        --running;
+    });
+    timer.start();
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    timer.stop();
+    QCOMPARE(most, 1);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"

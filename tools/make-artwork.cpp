@@ -1,0 +1,152 @@
+// Draws the program's own pictures: the title picture, the window background and the toolbar icons.
+// Build and run by hand when the artwork changes:
+//   g++ -std=c++20 -fPIC tools/make-artwork.cpp $(pkg-config --cflags --libs Qt6Gui) -o /tmp/make-artwork
+//   QT_QPA_PLATFORM=offscreen /tmp/make-artwork .
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+
+namespace {
+
+void titlePicture(const QString& path) {
+    QImage img(520, 150, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 150);
+    sky.setColorAt(0, QColor(0x2b, 0x5f, 0x8f));
+    sky.setColorAt(1, QColor(0x8f, 0xc3, 0xe6));
+    p.fillRect(img.rect(), sky);
+    // a row of letter tiles spelling the name
+    const QString name = QStringLiteral("TAVRELO");
+    QFont f(QStringLiteral("Liberation Serif"), 34, QFont::Bold);
+    p.setFont(f);
+    for (int i = 0; i < name.size(); ++i) {
+        QRectF tile(58 + i * 58, 38, 50, 56);
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 2));
+        QLinearGradient wood(tile.topLeft(), tile.bottomRight());
+        wood.setColorAt(0, QColor(0xf6, 0xdf, 0xa8));
+        wood.setColorAt(1, QColor(0xe0, 0xb8, 0x6c));
+        p.setBrush(wood);
+        p.drawRoundedRect(tile.translated(0, (i % 2) * 6), 6, 6);
+        p.setPen(QColor(0x3a, 0x26, 0x0a));
+        p.drawText(tile.translated(0, (i % 2) * 6), Qt::AlignCenter, name.mid(i, 1));
+    }
+    QFont small(QStringLiteral("Liberation Sans"), 12, QFont::DemiBold);
+    p.setFont(small);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 112, 520, 30), Qt::AlignCenter, QStringLiteral("Worksheets from your vocabulary lists"));
+    p.end();
+    img.save(path, "JPG", 88);
+}
+
+void backgroundPicture(const QString& path) {
+    QImage img(256, 256, QImage::Format_RGB32);
+    img.fill(QColor(0xf4, 0xf1, 0xe8));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator rng(1923);
+    QFont f(QStringLiteral("Liberation Serif"), 18);
+    p.setFont(f);
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    for (int i = 0; i < 26; ++i) {
+        p.setPen(QColor(0xdd, 0xd6, 0xc4));
+        p.drawText(QPointF(rng.bounded(240), 20 + rng.bounded(236)), letters.mid(rng.bounded(26), 1));
+    }
+    p.end();
+    img.save(path, "JPG", 85);
+}
+
+void icon(const QString& path, const std::function<void(QPainter&)>& draw) {
+    QImage img(32, 32, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    img.save(path, "PNG");
+}
+
+void page(QPainter& p) {
+    p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 3, 18, 24));
+    p.setPen(QPen(QColor(0x88, 0x99, 0xbb), 1.2));
+    for (int y = 9; y <= 22; y += 4)
+        p.drawLine(QPointF(9, y), QPointF(21, y));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QDir root(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    titlePicture(root.filePath(QStringLiteral("data/titleback.jpg")));
+    backgroundPicture(root.filePath(QStringLiteral("data/tavrelobackground.jpg")));
+    const QString icons = root.filePath(QStringLiteral("resources/icons/"));
+    icon(icons + "create.png", [](QPainter& p) {
+        page(p);
+        p.setPen(QPen(QColor(0x2e, 0x8b, 0x3a), 4));
+        p.drawLine(QPointF(24, 18), QPointF(24, 30));
+        p.drawLine(QPointF(18, 24), QPointF(30, 24));
+    });
+    icon(icons + "edit.png", [](QPainter& p) {
+        page(p);
+        p.setPen(QPen(QColor(0xd9, 0x9a, 0x1c), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(14, 28), QPointF(29, 13));
+        p.setPen(QPen(QColor(0x44, 0x44, 0x44), 2));
+        p.drawLine(QPointF(12, 30), QPointF(14, 28));
+    });
+    icon(icons + "delete.png", [](QPainter& p) {
+        page(p);
+        p.setPen(QPen(QColor(0xc8, 0x2a, 0x2a), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(18, 18), QPointF(29, 29));
+        p.drawLine(QPointF(29, 18), QPointF(18, 29));
+    });
+    icon(icons + "options.png", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x5a, 0x6b, 0x7d));
+        for (int i = 0; i < 8; ++i) {
+            p.save();
+            p.translate(16, 16);
+            p.rotate(i * 45);
+            p.drawRect(QRectF(-3, -14, 6, 6));
+            p.restore();
+        }
+        p.drawEllipse(QPointF(16, 16), 10, 10);
+        p.setBrush(QColor(0xee, 0xee, 0xee));
+        p.drawEllipse(QPointF(16, 16), 4, 4);
+    });
+    icon(icons + "info.png", [](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2b, 0x6c, 0xb0));
+        p.drawEllipse(QPointF(16, 16), 14, 14);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(16, 9), 2.5, 2.5);
+        p.drawRoundedRect(QRectF(13.5, 13, 5, 12), 1.5, 1.5);
+    });
+    icon(icons + "quit.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 2));
+        p.setBrush(QColor(0xb5, 0x83, 0x4a));
+        p.drawRect(QRectF(6, 3, 16, 26));
+        p.setPen(QPen(QColor(0xc8, 0x2a, 0x2a), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(16, 16), QPointF(29, 16));
+        p.drawLine(QPointF(24, 11), QPointF(29, 16));
+        p.drawLine(QPointF(24, 21), QPointF(29, 16));
+    });
+    icon(icons + "tavrelo.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 1.5));
+        p.setBrush(QColor(0xf0, 0xcd, 0x88));
+        p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+        QFont f(QStringLiteral("Liberation Serif"), 18, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(0x3a, 0x26, 0x0a));
+        p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("T"));
+    });
+    return 0;
+}
