@@ -91,7 +91,7 @@ void TestMainWindow::toolbarButtons() {
         QCOMPARE(actions[i]->text(), captions[i]);
         QCOMPARE(actions[i]->data().toString(), keys[i]);
         QCOMPARE(actions[i]->toolTip(), tips[i]);
-        QVERIFY(!actions[i]->icon().isNull());
+        QVERIFY(!actions[i]->icon().pixmap(32).isNull());
     }
 }
 
