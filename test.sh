@@ -5,11 +5,11 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/scripts/install-packages.sh" clang libclang-rt-14-dev cmake make qt6-base-dev qt6-base-dev-tools \
-    libgl-dev fonts-liberation2 qt6-qpa-plugins
+    libgl-dev fonts-liberation2 qt6-qpa-plugins libbenchmark-dev
 
 build="$here/build-tests"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_TESTS=ON \
-    -DTAVRELO_SANITIZE=ON -DTAVRELO_FUZZ=ON -DTAVRELO_WERROR=ON \
+    -DTAVRELO_SANITIZE=ON -DTAVRELO_FUZZ=ON -DTAVRELO_WERROR=ON -DTAVRELO_BENCH=ON \
     -DTAVRELO_FUZZ_SECONDS="${TAVRELO_FUZZ_SECONDS:-30}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 

@@ -36,6 +36,10 @@ void AboutForm::Form_Load() {
     Pictures::setBackground(this, ProgramFolder::file(QStringLiteral("tavrelobackground.jpg")));
 }
 
-void AboutForm::Form_Deactivate() { Forms::unload(this); }
+void AboutForm::Form_Deactivate() {
+    Forms::unload(this);
+}
 
-void AboutForm::Command1_Click() { Forms::unload(this); }
+void AboutForm::Command1_Click() {
+    Forms::unload(this);
+}

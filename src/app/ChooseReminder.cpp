@@ -21,8 +21,14 @@ ChooseReminder::ChooseReminder() {
     setFixedSize(260, 110);
 }
 
-void ChooseReminder::Form_Load() { Twips::centre(this); }
+void ChooseReminder::Form_Load() {
+    Twips::centre(this);
+}
 
-void ChooseReminder::Form_Deactivate() { Forms::unload(this); }
+void ChooseReminder::Form_Deactivate() {
+    Forms::unload(this);
+}
 
-void ChooseReminder::Command1_Click() { hide(); }
+void ChooseReminder::Command1_Click() {
+    hide();
+}

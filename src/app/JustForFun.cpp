@@ -14,9 +14,10 @@ JustForFun::JustForFun() {
     setObjectName(QStringLiteral("JustForFun"));
     setWindowTitle(QStringLiteral("Just For Fun"));
     auto* layout = new QVBoxLayout(this);
-    Label1 = new QLabel(QStringLiteral("Here are some activities that are a bit less academic. They're good just "
-                                       "for some fun..."),
-                        this);
+    Label1 =
+        new QLabel(QStringLiteral("Here are some activities that are a bit less academic. They're good just "
+                                  "for some fun..."),
+                   this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     layout->addWidget(Label1);
@@ -46,6 +47,10 @@ void JustForFun::Command1_Click() {
     Forms::unload(this);
 }
 
-void JustForFun::Command2_Click() { Module1.ActivityKind = ActivityKindValue::CodedRiddles; }
+void JustForFun::Command2_Click() {
+    Module1.ActivityKind = ActivityKindValue::CodedRiddles;
+}
 
-void JustForFun::Command3_Click() { Module1.ActivityKind = ActivityKindValue::CryptoQuip; }
+void JustForFun::Command3_Click() {
+    Module1.ActivityKind = ActivityKindValue::CryptoQuip;
+}

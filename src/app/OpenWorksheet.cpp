@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
 #include <algorithm>
 
 OpenWorksheet::OpenWorksheet() {
@@ -53,18 +52,27 @@ void OpenWorksheet::Form_Load() {
     File1->addItems(names);
 
     if (File1->count() == 0) {
-        Dialogs::message(QStringLiteral("There are no saved worksheets to open."), QStringLiteral("No files found!"));
+        Dialogs::message(QStringLiteral("There are no saved worksheets to open."),
+                         QStringLiteral("No files found!"));
         Forms::unload(this);
     }
 }
 
-void OpenWorksheet::File1_Click() { Command1->setEnabled(File1->currentItem() != nullptr); }
+void OpenWorksheet::File1_Click() {
+    Command1->setEnabled(File1->currentItem() != nullptr);
+}
 
-void OpenWorksheet::Command1_Click() { OpenChosenFile(); }
+void OpenWorksheet::Command1_Click() {
+    OpenChosenFile();
+}
 
-void OpenWorksheet::File1_DblClick() { OpenChosenFile(); }
+void OpenWorksheet::File1_DblClick() {
+    OpenChosenFile();
+}
 
-void OpenWorksheet::Command2_Click() { Forms::unload(this); }
+void OpenWorksheet::Command2_Click() {
+    Forms::unload(this);
+}
 
 void OpenWorksheet::OpenChosenFile() {
     const QListWidgetItem* item = File1->currentItem();

@@ -6,7 +6,9 @@
 
 namespace ProgramFolder {
 
-QString file(const QString& name) { return QDir(Module1.ProgramPath).filePath(name); }
+QString file(const QString& name) {
+    return QDir(Module1.ProgramPath).filePath(name);
+}
 
 QString findWorksheetsFolder(const QString& programPath) {
     const QString wanted = QStringLiteral("worksheets");
@@ -25,7 +27,9 @@ QString worksheetsPath() {
     return file(existing.isEmpty() ? QStringLiteral("worksheets") : existing);
 }
 
-QString settingsFilePath() { return file(QStringLiteral("tvdata.dat")); }
+QString settingsFilePath() {
+    return file(QStringLiteral("tvdata.dat"));
+}
 
 QString listFilePathFromSetting(const QString& line4, const QString& programPath) {
     const QString listFile = QStringLiteral("TheLists.dat");
@@ -39,7 +43,9 @@ QString listFilePathFromSetting(const QString& line4, const QString& programPath
 
 } // namespace ProgramFolder
 
-LineFile::ReadResult LoadSettingsLines() { return LineFile::read(ProgramFolder::settingsFilePath()); }
+LineFile::ReadResult LoadSettingsLines() {
+    return LineFile::read(ProgramFolder::settingsFilePath());
+}
 
 QString SaveSettingsLines(const QStringList& lines) {
     return LineFile::write(ProgramFolder::settingsFilePath(), lines);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/LineFile.h"
+
 #include <QString>
 #include <QStringList>
-
-#include "platform/LineFile.h"
 
 // Paths inside the program folder (Module1.ProgramPath) and the settings file kept there.
 namespace ProgramFolder {

@@ -21,8 +21,8 @@
 namespace {
 
 const char* const kActivityCaptions[7] = {
-    "Create a Word Search",       "Create a Crossword Puzzle",     "Create a Scramble Worksheet", "Create a Quiz",
-    "Create Study Sheet",         "Create a Secret Code Activity", "Create a Riddle Worksheet",
+    "Create a Word Search", "Create a Crossword Puzzle",     "Create a Scramble Worksheet", "Create a Quiz",
+    "Create Study Sheet",   "Create a Secret Code Activity", "Create a Riddle Worksheet",
 };
 
 struct ToolButton {
@@ -58,7 +58,8 @@ Title::Title() {
     Toolbar1->setIconSize(QSize(32, 32));
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
     for (const ToolButton& b : kToolButtons) {
-        QAction* action = Toolbar1->addAction(QIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
+        QAction* action =
+            Toolbar1->addAction(QIcon(QString::fromLatin1(b.icon)), QString::fromLatin1(b.caption));
         action->setData(QString::fromLatin1(b.key));
         action->setToolTip(QString::fromLatin1(b.tip));
     }
@@ -109,9 +110,10 @@ Title::Title() {
 
 void Title::Form_Load() {
     if (Twips::screenWidth() < kNarrowScreenTwips)
-        Dialogs::message(QStringLiteral("Tavrelo was created to run at a minimum 800x600 resolution. For best "
-                                        "results, you should change the resolution of your computer."),
-                         QStringLiteral("Tip:"));
+        Dialogs::message(
+            QStringLiteral("Tavrelo was created to run at a minimum 800x600 resolution. For best "
+                           "results, you should change the resolution of your computer."),
+            QStringLiteral("Tip:"));
     Twips::centre(this);
     Module1.CallingForm = CallingFormKey::None;
     GetProgramPath();
@@ -123,16 +125,19 @@ void Title::Form_Load() {
     Pictures::show(Image1, ProgramFolder::file(QStringLiteral("titleback.jpg")));
 }
 
-void Title::GetProgramPath() { Module1.ProgramPath = QDir::currentPath(); }
+void Title::GetProgramPath() {
+    Module1.ProgramPath = QDir::currentPath();
+}
 
 bool Title::LoadSettings() {
     const LineFile::ReadResult settings = LoadSettingsLines();
     if (!settings.ok || settings.lines.size() < 4) {
-        Dialogs::message(QStringLiteral("Some required files cannot be found by the program. This could have been "
-                                        "caused if the program's directory has been changed or if some files "
-                                        "have been deleted. Please re-install the program to correct these "
-                                        "errors."),
-                         QStringLiteral("Error!"));
+        Dialogs::message(
+            QStringLiteral("Some required files cannot be found by the program. This could have been "
+                           "caused if the program's directory has been changed or if some files "
+                           "have been deleted. Please re-install the program to correct these "
+                           "errors."),
+            QStringLiteral("Error!"));
         Forms::endProgram(1);
         return false;
     }
@@ -173,7 +178,9 @@ void Title::Command4_Click() {
     Module1.ActivityKind = ActivityKindValue::Alphabetize;
 }
 
-void Title::Command2_Click() { Forms::show<OpenWorksheet>(); }
+void Title::Command2_Click() {
+    Forms::show<OpenWorksheet>();
+}
 
 void Title::Command3_Click() {
     Forms::show<JustForFun>();

@@ -11,7 +11,9 @@ std::unique_ptr<DialogService>& current() {
 
 namespace Dialogs {
 
-DialogService& service() { return *current(); }
+DialogService& service() {
+    return *current();
+}
 
 std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service) {
     std::swap(current(), service);

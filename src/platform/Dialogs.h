@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <memory>
 #include <optional>
 
@@ -45,15 +44,21 @@ DialogService& service();
 // Installs a service (tests install their scripted one); returns the one it replaces.
 std::unique_ptr<DialogService> install(std::unique_ptr<DialogService> service);
 
-inline void message(const QString& text, const QString& title) { service().message(text, title); }
-inline Answer yesNo(const QString& text, const QString& title) { return service().yesNo(text, title); }
+inline void message(const QString& text, const QString& title) {
+    service().message(text, title);
+}
+inline Answer yesNo(const QString& text, const QString& title) {
+    return service().yesNo(text, title);
+}
 inline Answer yesNoCancel(const QString& text, const QString& title) {
     return service().yesNoCancel(text, title);
 }
 inline std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) {
     return service().input(prompt, title, defaultText);
 }
-inline void beep() { service().beep(); }
+inline void beep() {
+    service().beep();
+}
 inline std::optional<PrinterChoice> choosePrinter(QPrinter& printer, const PrinterOptions& options) {
     return service().choosePrinter(printer, options);
 }

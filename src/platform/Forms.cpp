@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-
 #include <map>
 
 namespace {
@@ -88,7 +87,9 @@ void Forms::add(std::type_index type, QWidget* window, Form* form) {
     window->installEventFilter(&registry());
 }
 
-bool Forms::isLoaded(const QWidget* window) { return window && registry().formOf(window) != nullptr; }
+bool Forms::isLoaded(const QWidget* window) {
+    return window && registry().formOf(window) != nullptr;
+}
 
 void Forms::present(QWidget* window) {
     window->show();
@@ -129,9 +130,15 @@ void Forms::endProgram(int exitCode) {
         r.quit(r.exitCode);
 }
 
-bool Forms::programEnded() { return registry().ended; }
-int Forms::exitCode() { return registry().exitCode; }
-void Forms::setQuitHandler(std::function<void(int)> quit) { registry().quit = std::move(quit); }
+bool Forms::programEnded() {
+    return registry().ended;
+}
+int Forms::exitCode() {
+    return registry().exitCode;
+}
+void Forms::setQuitHandler(std::function<void(int)> quit) {
+    registry().quit = std::move(quit);
+}
 
 void Forms::reset() {
     Registry& r = registry();

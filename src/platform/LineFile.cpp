@@ -79,6 +79,8 @@ QString write(const QString& path, const QStringList& lines) {
     return {};
 }
 
-void failWritesForTesting(bool fail) { gFailWrites = fail; }
+void failWritesForTesting(bool fail) {
+    gFailWrites = fail;
+}
 
 } // namespace LineFile

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // Sequential line files (settings, lists, riddles): read whole, line by line, and rewritten whole.

@@ -37,16 +37,19 @@ Answer QtDialogs::yesNoCancel(const QString& text, const QString& title) {
     return ask(text, title, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title, const QString& defaultText) {
+std::optional<QString> QtDialogs::input(const QString& prompt, const QString& title,
+                                        const QString& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;
 }
 
-void QtDialogs::beep() { QApplication::beep(); }
+void QtDialogs::beep() {
+    QApplication::beep();
+}
 
 std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const PrinterOptions& options) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
@@ -61,8 +64,10 @@ std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const P
     return PrinterChoice{dialog.printRange() == QAbstractPrintDialog::Selection};
 }
 
-std::optional<QString> QtDialogs::chooseFile(const QString& title, const QString& filter, const QString& startFolder) {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
+std::optional<QString> QtDialogs::chooseFile(const QString& title, const QString& filter,
+                                             const QString& startFolder) {
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startFolder, filter);
     if (path.isEmpty())
         return std::nullopt;
     return path;

@@ -26,7 +26,9 @@ void RandomSource::Randomize() {
     engine_.seed(engine_() ^ clockTicks());
 }
 
-int RandomSource::draw(int n) { return static_cast<int>(Rnd() * n) + 1; }
+int RandomSource::draw(int n) {
+    return static_cast<int>(Rnd() * n) + 1;
+}
 
 void RandomSource::setSeed(std::uint64_t seed) {
     engine_.seed(seed);

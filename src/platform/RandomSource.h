@@ -27,5 +27,9 @@ private:
     bool seeded_ = false;
 };
 
-inline double Rnd() { return RandomSource::global().Rnd(); }
-inline void Randomize() { RandomSource::global().Randomize(); }
+inline double Rnd() {
+    return RandomSource::global().Rnd();
+}
+inline void Randomize() {
+    RandomSource::global().Randomize();
+}

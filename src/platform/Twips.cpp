@@ -18,8 +18,12 @@ QSize screenPixels() {
 
 namespace Twips {
 
-int screenWidth() { return fromPixels(screenPixels().width()); }
-int screenHeight() { return fromPixels(screenPixels().height()); }
+int screenWidth() {
+    return fromPixels(screenPixels().width());
+}
+int screenHeight() {
+    return fromPixels(screenPixels().height());
+}
 
 void setScreenSizeForTesting(std::optional<int> widthPixels, std::optional<int> heightPixels) {
     gWidth = widthPixels;

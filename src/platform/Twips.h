@@ -9,8 +9,12 @@ namespace Twips {
 
 constexpr int kPerPixel = 15;
 
-inline int toPixels(int twips) { return twips / kPerPixel; }
-inline int fromPixels(int pixels) { return pixels * kPerPixel; }
+inline int toPixels(int twips) {
+    return twips / kPerPixel;
+}
+inline int fromPixels(int pixels) {
+    return pixels * kPerPixel;
+}
 
 int screenWidth();
 int screenHeight();

@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QString>
-
 #include <array>
 #include <cstdint>
 
 // The application-wide state the windows hand over to each other. One instance, `Module1`, lives for the
 // whole run; a window writes what the next one needs before it shows that window.
 
-constexpr int kMaxWords = 300;   // a list in use holds at most this many words; entry 0 is never used
-constexpr int kMaxRiddles = 20;  // a riddle collection holds at most this many riddles
+constexpr int kMaxWords = 300;  // a list in use holds at most this many words; entry 0 is never used
+constexpr int kMaxRiddles = 20; // a riddle collection holds at most this many riddles
 
 using WordTexts = std::array<QString, kMaxWords + 1>;
 using WordNumbers = std::array<std::int16_t, kMaxWords + 1>;

@@ -19,7 +19,9 @@
 
 namespace {
 
-QPushButton* button(QObject* window, const QString& name) { return control<QPushButton>(window, name); }
+QPushButton* button(QObject* window, const QString& name) {
+    return control<QPushButton>(window, name);
+}
 
 void click(QObject* window, const QString& name) {
     QPushButton* b = button(window, name);
@@ -66,9 +68,9 @@ private slots:
 void TestMainWindow::captionsAndButtons() {
     Title* title = Forms::show<Title>();
     QCOMPARE(title->windowTitle(), QString("Tavrelo"));
-    const QStringList captions = {"Create a Word Search",       "Create a Crossword Puzzle",
+    const QStringList captions = {"Create a Word Search",        "Create a Crossword Puzzle",
                                   "Create a Scramble Worksheet", "Create a Quiz",
-                                  "Create Study Sheet",         "Create a Secret Code Activity",
+                                  "Create Study Sheet",          "Create a Secret Code Activity",
                                   "Create a Riddle Worksheet"};
     for (int i = 0; i < 7; ++i)
         QCOMPARE(button(title, QString("Command1_%1").arg(i))->text(), captions[i]);
@@ -83,9 +85,12 @@ void TestMainWindow::toolbarButtons() {
     const QList<QAction*> actions = control<QToolBar>(title, "Toolbar1")->actions();
     const QStringList captions = {"Create List", "View/Edit List", "Delete List", "Options", "Info", "Quit"};
     const QStringList keys = {"Create", "Edit", "Delete", "Opts", "Info", "Quit"};
-    const QStringList tips = {"Make a New Vocabulary List", "View or Edit a Vocabulary List",
-                              "Delete a Vocabulary List",   "Change Program Options",
-                              "Version 2.3",                "Exit Tavrelo"};
+    const QStringList tips = {"Make a New Vocabulary List",
+                              "View or Edit a Vocabulary List",
+                              "Delete a Vocabulary List",
+                              "Change Program Options",
+                              "Version 2.3",
+                              "Exit Tavrelo"};
     QCOMPARE(actions.size(), 6);
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(actions[i]->text(), captions[i]);
@@ -139,8 +144,9 @@ void TestMainWindow::justForFunRoad() {
     JustForFun* fun = Forms::find<JustForFun>();
     QVERIFY(fun && fun->isVisible());
     QCOMPARE(fun->windowTitle(), QString("Just For Fun"));
-    QCOMPARE(control<QLabel>(fun, "Label1")->text(),
-             QString("Here are some activities that are a bit less academic. They're good just for some fun..."));
+    QCOMPARE(
+        control<QLabel>(fun, "Label1")->text(),
+        QString("Here are some activities that are a bit less academic. They're good just for some fun..."));
     QCOMPARE(button(fun, "Command2")->text(), QString("Coded Riddle Worksheet"));
     QCOMPARE(button(fun, "Command3")->text(), QString("Crypto-Quip Worksheet"));
     QCOMPARE(button(fun, "Command1")->text(), QString("Back to Main Screen"));
@@ -167,8 +173,9 @@ void TestMainWindow::returningRerunsStartUp() {
 
 void TestMainWindow::returningTwiceShowsTipTwice() {
     Twips::setScreenSizeForTesting(640, 480);
-    const QString tip = "Tavrelo was created to run at a minimum 800x600 resolution. For best results, you should "
-                        "change the resolution of your computer.";
+    const QString tip =
+        "Tavrelo was created to run at a minimum 800x600 resolution. For best results, you should "
+        "change the resolution of your computer.";
     dialogs->expectMessage(tip, "Tip:");
     dialogs->expectMessage(tip, "Tip:");
     dialogs->expectMessage(tip, "Tip:");
@@ -248,7 +255,8 @@ void TestMainWindow::openWorksheetListsSavedFiles() {
     auto* files = control<QListWidget>(chooser, "File1");
     for (int i = 0; i < files->count(); ++i)
         listed << files->item(i)->text();
-    QCOMPARE(listed, (QStringList{"apples.rtf", "OLD.RTF", "Weather Quiz(Answer Key).rtf", "Weather Quiz.rtf"}));
+    QCOMPARE(listed,
+             (QStringList{"apples.rtf", "OLD.RTF", "Weather Quiz(Answer Key).rtf", "Weather Quiz.rtf"}));
     QVERIFY(!button(chooser, "Command1")->isEnabled());
 }
 

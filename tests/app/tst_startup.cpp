@@ -11,11 +11,13 @@
 #include <QLabel>
 
 namespace {
-const QString kMissingFiles =
-    "Some required files cannot be found by the program. This could have been caused if the program's directory "
-    "has been changed or if some files have been deleted. Please re-install the program to correct these errors.";
-const QString kTip = "Tavrelo was created to run at a minimum 800x600 resolution. For best results, you should "
-                     "change the resolution of your computer.";
+const QString kMissingFiles = "Some required files cannot be found by the program. This could have been "
+                              "caused if the program's directory "
+                              "has been changed or if some files have been deleted. Please re-install the "
+                              "program to correct these errors.";
+const QString kTip =
+    "Tavrelo was created to run at a minimum 800x600 resolution. For best results, you should "
+    "change the resolution of your computer.";
 } // namespace
 
 class TestStartup : public WindowTestCase {
@@ -41,12 +43,18 @@ private slots:
 void TestStartup::listFilePathFromLine4_data() {
     QTest::addColumn<QString>("line4");
     QTest::addColumn<QString>("expected"); // "@" stands for the program folder
-    QTest::addRow("listpath") << "listpath" << "@/TheLists.dat";
-    QTest::addRow("folder with separator") << "/home/t/lists/" << "/home/t/lists/TheLists.dat";
-    QTest::addRow("folder without separator") << "/home/t/lists" << "/home/t/lists/TheLists.dat";
-    QTest::addRow("folder ending in backslash") << "/home/t/lists\\" << "/home/t/lists/TheLists.dat";
-    QTest::addRow("listpath is case-sensitive") << "ListPath" << "ListPath/TheLists.dat";
-    QTest::addRow("root folder") << "/" << "/TheLists.dat";
+    QTest::addRow("listpath") << "listpath"
+                              << "@/TheLists.dat";
+    QTest::addRow("folder with separator") << "/home/t/lists/"
+                                           << "/home/t/lists/TheLists.dat";
+    QTest::addRow("folder without separator") << "/home/t/lists"
+                                              << "/home/t/lists/TheLists.dat";
+    QTest::addRow("folder ending in backslash") << "/home/t/lists\\"
+                                                << "/home/t/lists/TheLists.dat";
+    QTest::addRow("listpath is case-sensitive") << "ListPath"
+                                                << "ListPath/TheLists.dat";
+    QTest::addRow("root folder") << "/"
+                                 << "/TheLists.dat";
 }
 
 void TestStartup::listFilePathFromLine4() {
@@ -113,7 +121,8 @@ void TestStartup::badSettingsEndTheProgram() {
 }
 
 void TestStartup::extraLinesSurviveRewrite() {
-    folder->writeLines("tvdata.dat", {"one", "two", "*****", "listpath", "five", "", QString::fromUtf8("séptimo")});
+    folder->writeLines("tvdata.dat",
+                       {"one", "two", "*****", "listpath", "five", "", QString::fromUtf8("séptimo")});
     const QByteArray before = folder->readBytes("tvdata.dat");
     Forms::show<Title>();
     LineFile::ReadResult read = LoadSettingsLines();

@@ -139,7 +139,8 @@ void TestLineFile::readOnlyFolderReportsFailure() {
     QFile probe(folder.filePath("locked/probe"));
     if (probe.open(QIODevice::WriteOnly)) {
         probe.remove();
-        QFile::setPermissions(folder.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.filePath("locked"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSKIP("running with privileges that ignore folder permissions");
     }
     const QString error = LineFile::write(folder.filePath("locked/f.dat"), {"new"});

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
-
 #include <set>
 #include <vector>
 
@@ -30,7 +29,9 @@ private slots:
     void timerTicksNeverOverlap();
 };
 
-void TestPlatform::cleanup() { Twips::setScreenSizeForTesting(std::nullopt, std::nullopt); }
+void TestPlatform::cleanup() {
+    Twips::setScreenSizeForTesting(std::nullopt, std::nullopt);
+}
 
 void TestPlatform::rndStaysInHalfOpenRange() {
     RandomSource source;

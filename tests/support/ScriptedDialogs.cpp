@@ -34,7 +34,8 @@ void ScriptedDialogs::expectYesNoCancel(Answer answer, const QString& text, cons
     queue_.push_back({Kind::YesNoCancel, text, title, answer, {}, {}, {}, {}});
 }
 
-void ScriptedDialogs::expectInput(std::optional<QString> answer, const QString& prompt, const QString& title) {
+void ScriptedDialogs::expectInput(std::optional<QString> answer, const QString& prompt,
+                                  const QString& title) {
     queue_.push_back({Kind::Input, prompt, title, Answer::Ok, std::move(answer), {}, {}, {}});
 }
 
@@ -62,7 +63,8 @@ void ScriptedDialogs::clear() {
 
 std::optional<ScriptedDialogs::Expectation> ScriptedDialogs::take(const Call& call) {
     calls_.append(call);
-    const QString shown = QStringLiteral("%1 \"%2\" (title \"%3\")").arg(kindName(call.kind), call.text, call.title);
+    const QString shown =
+        QStringLiteral("%1 \"%2\" (title \"%3\")").arg(kindName(call.kind), call.text, call.title);
     if (queue_.empty()) {
         failures_ << QStringLiteral("unexpected %1").arg(shown);
         return std::nullopt;
@@ -100,7 +102,8 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
     return e ? e->textAnswer : std::nullopt;
 }
 
-std::optional<PrinterChoice> ScriptedDialogs::choosePrinter(QPrinter& printer, const PrinterOptions& options) {
+std::optional<PrinterChoice> ScriptedDialogs::choosePrinter(QPrinter& printer,
+                                                            const PrinterOptions& options) {
     const auto e = take({Kind::Printer, {}, {}, {}, {}, options});
     if (!e || !e->printerAnswer)
         return std::nullopt;

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <optional>
@@ -49,7 +48,8 @@ public:
     void message(const QString& text, const QString& title) override;
     Answer yesNo(const QString& text, const QString& title) override;
     Answer yesNoCancel(const QString& text, const QString& title) override;
-    std::optional<QString> input(const QString& prompt, const QString& title, const QString& defaultText) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
     void beep() override { ++beeps_; }
     std::optional<PrinterChoice> choosePrinter(QPrinter& printer, const PrinterOptions& options) override;
     std::optional<QString> chooseFile(const QString& title, const QString& filter,

@@ -12,9 +12,13 @@ TestProgramFolder::TestProgramFolder() : previous_(QDir::currentPath()) {
     QDir::setCurrent(dir_.path());
 }
 
-TestProgramFolder::~TestProgramFolder() { QDir::setCurrent(previous_); }
+TestProgramFolder::~TestProgramFolder() {
+    QDir::setCurrent(previous_);
+}
 
-QString TestProgramFolder::filePath(const QString& name) const { return QDir(dir_.path()).filePath(name); }
+QString TestProgramFolder::filePath(const QString& name) const {
+    return QDir(dir_.path()).filePath(name);
+}
 
 void TestProgramFolder::writeLines(const QString& name, const QStringList& lines) const {
     QByteArray bytes;

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QTest>
-
 #include <memory>
 
 // Base of the tests that drive windows: before each test function a fresh temporary program folder as the
