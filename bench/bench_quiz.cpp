@@ -1,0 +1,39 @@
+// Composing a quiz of 300 words in each format: the body and the answer key, as the quiz window does.
+#include "activities/QuizGenerators.h"
+#include "platform/RandomSource.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QuizSheet fullSheet(int format) {
+    QuizSheet sheet;
+    sheet.listWordCount = kMaxWords;
+    sheet.chosenWordCount = kMaxWords;
+    sheet.quizFormat = format;
+    sheet.worksheetTitle = QStringLiteral("Vocabulary Quiz");
+    for (int i = 1; i <= kMaxWords; ++i) {
+        // Words of varying length, some past a column, so every layout path runs.
+        sheet.listWords[i] = QStringLiteral("word%1").arg(i) + QString(i % 31, QLatin1Char('x'));
+        sheet.listMeanings[i] = QStringLiteral("the meaning of word number %1, said in a few words").arg(i);
+        sheet.chosenFlags[i] = 1;
+    }
+    return sheet;
+}
+
+void ComposeQuiz(benchmark::State& state) {
+    const QuizSheet full = fullSheet(static_cast<int>(state.range(0)));
+    RandomSource random;
+    for (auto _ : state) {
+        QuizSheet sheet = full;
+        StyledText body = WriteQuizBody(sheet, random);
+        StyledText key = WriteAnswerKey(sheet);
+        benchmark::DoNotOptimize(body);
+        benchmark::DoNotOptimize(key);
+    }
+}
+
+} // namespace
+
+// 1 choose the word, 2 matching, 3 fill-in, 4 word bank, 5 choose the meaning, 6 alphabetize.
+BENCHMARK(ComposeQuiz)->ArgName("format")->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
