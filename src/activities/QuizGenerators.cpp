@@ -97,10 +97,10 @@ public:
         return index;
     }
 
-    // Every mark is consumed, also any the count left over.
-    void finish(int placed) {
+    // Every mark is consumed, also any the count left over, and the count becomes the items placed.
+    void finish() {
         sheet_.chosenFlags.fill(0);
-        sheet_.chosenWordCount = placed;
+        sheet_.chosenWordCount = count_;
     }
 
 private:
@@ -114,7 +114,7 @@ std::vector<int> drawAllItems(QuizSheet& sheet, RandomSource& random) {
     std::vector<int> items{0}; // items[q] is the list index of item q
     for (int q = 1; q <= draw.count(); ++q)
         items.push_back(draw.next(random));
-    draw.finish(draw.count());
+    draw.finish();
     return items;
 }
 
@@ -135,7 +135,7 @@ std::vector<int> secondOrder(int itemCount, RandomSource& random) {
 }
 
 // Four choices for a multiple-choice question. Texts are compared exactly; each entry of the list is told
-// by the number of its text, so that excluding the right answer and the earlier slotTexts is cheap.
+// by the number of its text, so that excluding the right answer and the earlier slots is cheap.
 class ChoiceDraw {
 public:
     ChoiceDraw(const WordTexts& texts, int listWordCount) : texts_(texts), count_(clampCount(listWordCount)) {
@@ -152,8 +152,8 @@ public:
 
     int distinctTexts() const { return distinctTexts_; }
 
-    // Fills the slotTexts and returns the slot (1 to 4) that holds the right text. Each wrong choice is drawn
-    // among the entries whose text differs from the right one and from the slotTexts before; when none is
+    // Fills the slots and returns the slot (1 to 4) that holds the right text. Each wrong choice is drawn
+    // among the entries whose text differs from the right one and from the slots before; when none is
     // left (the window refuses such lists first) the slot stays empty rather than the draw going on for ever.
     int choose(int rightIndex, RandomSource& random, std::array<QString, kChoices + 1>& slotTexts) const {
         std::array<int, kChoices + 1> excluded{};
@@ -229,7 +229,7 @@ StyledText WriteChooseWordItems(QuizSheet& sheet, RandomSource& random) {
                         regular(courier())});
         runs.push_back({QString(), times()});
     }
-    draw.finish(draw.count());
+    draw.finish();
     return runs;
 }
 
@@ -251,7 +251,7 @@ StyledText WriteChooseMeaningItems(QuizSheet& sheet, RandomSource& random) {
             lines += indent + slotLetter(s) + QStringLiteral(") ") + slotTexts[s] + QLatin1Char('\n');
         runs.push_back({lines + QLatin1Char('\n'), regular()});
     }
-    draw.finish(draw.count());
+    draw.finish();
     return runs;
 }
 

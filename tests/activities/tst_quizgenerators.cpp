@@ -62,7 +62,7 @@ Style times12Regular() {
     return Style().font(kTimes, 12).regular();
 }
 
-// Runs as readable text, so that a failed comparison shows where the sheets part.
+// Runs as readable text, so that a failed comparison shows where the sheets differ.
 QString describe(const StyledText& runs) {
     QString out;
     for (const StyledRun& run : runs) {
@@ -465,7 +465,7 @@ void TestQuizGenerators::invariants() {
     }
 }
 
-// Reads the sheet and its key back and checks them against the Part's rules for every format.
+// Reads the sheet and its key back and checks them against the layout and key rules of every format.
 void TestQuizGenerators::checkSheet(int format, QuizSheet sheet, const StyledText& body,
                                     const QuizSheet& input) {
     const int n = input.chosenWordCount;
