@@ -82,17 +82,30 @@ void CutListFromData(QStringList& data, const QString& name) {
     if (start < 0)
         return;
     // The name line goes even when it reads "<New List>"; then the lines up to the next separator.
-    if (start < data.size())
-        data.removeAt(start);
-    while (start < data.size() && data[start] != kSeparator)
-        data.removeAt(start);
-    if (start > 0)
-        data.removeAt(start - 1);
+    qsizetype end = std::min(start + 1, data.size());
+    while (end < data.size() && data[end] != kSeparator)
+        ++end;
+    const qsizetype first = start > 0 ? start - 1 : start;
+    data.remove(first, end - first);
 }
 
 void DropLeadingSeparators(QStringList& data) {
-    while (!data.isEmpty() && (data.first().isEmpty() || data.first() == kSeparator))
-        data.removeFirst();
+    qsizetype n = 0;
+    while (n < data.size() && (data[n].isEmpty() || data[n] == kSeparator))
+        ++n;
+    data.remove(0, n);
+}
+
+void CompleteLastList(QStringList& data) {
+    if (data.isEmpty())
+        return;
+    if (data.last() == kSeparator) {
+        data.append(QString()); // the empty name it reads as
+        return;
+    }
+    const qsizetype lastName = NameLines(data).last();
+    if ((data.size() - lastName - 1) % 2 != 0)
+        data.append(QString()); // the empty meaning it reads as
 }
 
 QStringList AfterDelete(QStringList data, const QString& name) {
@@ -108,6 +121,7 @@ QStringList AfterSaveNew(QStringList data, const QStringList& newLines) {
     // Only a file that is nothing but "No Lists" is the placeholder; a list of that name with words stays.
     if (data.size() == 1 && data.first() == kNoLists)
         data.clear();
+    CompleteLastList(data);
     QStringList block = newLines;
     if (data.isEmpty()) {
         if (!block.isEmpty() && block.first() == kSeparator)
@@ -124,6 +138,8 @@ QStringList AfterSaveNew(QStringList data, const QStringList& newLines) {
 QStringList AfterSaveEdited(QStringList data, const QString& loadedName, const QString& currentName,
                             const QStringList& words, const QStringList& meanings) {
     CutListFromData(data, loadedName);
+    DropLeadingSeparators(data); // so line 1 is a name again before the last list is looked at
+    CompleteLastList(data);
     data.append(kSeparator);
     data.append(currentName);
     for (qsizetype i = 0; i < words.size(); ++i) {

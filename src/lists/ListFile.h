@@ -53,6 +53,10 @@ void CutListFromData(QStringList& data, const QString& name);
 // Removes leading lines that are empty or "<New List>", so line 1 is a list's name again.
 void DropLeadingSeparators(QStringList& data);
 
+// A file that ends in the middle of a pair, or with a "<New List>" line, gets the empty meaning or name it
+// reads as, so that lines appended after it keep their meaning.
+void CompleteLastList(QStringList& data);
+
 // What each writer makes of the line list it read.
 QStringList AfterDelete(QStringList data, const QString& name);
 QStringList AfterSaveNew(QStringList data, const QStringList& newLines);

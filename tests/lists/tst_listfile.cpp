@@ -67,6 +67,8 @@ private slots:
     void writers_data();
     void writers();
     void namesakesAreEditedInTurn();
+    void appendingKeepsWhatWasRead_data();
+    void appendingKeepsWhatWasRead();
     void readsEveryLineEnding_data();
     void readsEveryLineEnding();
     void highLettersSurviveEveryRewrite();
@@ -284,6 +286,12 @@ void TestListFile::writers_data() {
     QTest::addRow("save new keeps a list named No Lists that has words")
         << "saveNew" << true << QStringList{"No Lists", "w", "m"} << ""
         << "" << verbs << QStringList{"No Lists", "w", "m"} + newVerbs;
+    QTest::addRow("save new after a file ending in the middle of a pair")
+        << "saveNew" << true << QStringList{"A", "a1", "m1", "a2"} << ""
+        << "" << newVerbs << QStringList{"A", "a1", "m1", "a2", ""} + newVerbs;
+    QTest::addRow("save new after a file ending with a separator")
+        << "saveNew" << true << QStringList{"A", "a1", "m1", kSep} << ""
+        << "" << newVerbs << QStringList{"A", "a1", "m1", kSep, ""} + newVerbs;
     QTest::addRow("save new after an empty first line")
         << "saveNew" << true << QStringList{"", kSep, "A", "a1", "m1"} << ""
         << "" << verbs << QStringList{"A", "a1", "m1"} + newVerbs;
@@ -309,6 +317,9 @@ void TestListFile::writers_data() {
         << "edit" << true << QStringList{"Same", "a", "1", kSep, "Other", kSep, "Same", "b", "2"} << "Same"
         << "Same" << QStringList{"a2", "12"}
         << QStringList{"Other", kSep, "Same", "b", "2", kSep, "Same", "a2", "12"};
+    QTest::addRow("edit after a last list ending in the middle of a pair")
+        << "edit" << true << QStringList{"A", "a1", "m1", kSep, "B", "b1"} << "A"
+        << "A" << QStringList{"x", "y"} << QStringList{"B", "b1", "", kSep, "A", "x", "y"};
     QTest::addRow("edit a list down to no pairs")
         << "edit" << true << example() << "Colors"
         << "Colors" << none
@@ -358,6 +369,31 @@ void TestListFile::namesakesAreEditedInTurn() {
     QCOMPARE(ListFile::SaveEditedList(listPath(), "Same", "Same", {"b2"}, {"22"}), QString());
     QCOMPARE(folder->readLines("TheLists.dat"),
              (QStringList{"Same", "a", "1", "c", "3", kSep, "Same", "b2", "22"}));
+}
+
+void TestListFile::appendingKeepsWhatWasRead_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addRow("ends in the middle of a pair") << QByteArray("A\r\na1\r\nm1\r\na2");
+    QTest::addRow("ends with a separator") << QByteArray("A\r\na1\r\nm1\r\n<New List>\r\n");
+    QTest::addRow("ends with a name") << QByteArray("A\r\na1\r\nm1\r\n<New List>\r\nB");
+}
+
+void TestListFile::appendingKeepsWhatWasRead() {
+    QFETCH(QByteArray, bytes);
+    folder->writeBytes("TheLists.dat", bytes);
+    const QStringList names = ListFile::LoadListNames(listPath()).lines;
+    QList<ListFile::WordPairs> before;
+    for (const QString& name : names)
+        before << ListFile::LoadListWords(listPath(), name).pairs;
+
+    QCOMPARE(ListFile::SaveNewList(listPath(), {kSep, "Verbs", "run", "go"}), QString());
+    QCOMPARE(ListFile::LoadListNames(listPath()).lines, names + QStringList{"Verbs"});
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const ListFile::WordPairs after = ListFile::LoadListWords(listPath(), names[i]).pairs;
+        QCOMPARE(after.words, before[i].words);
+        QCOMPARE(after.meanings, before[i].meanings);
+    }
+    QCOMPARE(ListFile::LoadListWords(listPath(), "Verbs").pairs.words, QStringList{"run"});
 }
 
 void TestListFile::readsEveryLineEnding_data() {
