@@ -99,8 +99,8 @@ void ticks(int ms = 40) {
 class TestPickWords : public WindowTestCase {
     Q_OBJECT
 private:
-    PickWords* openPicker(std::int16_t kind, const QList<ListSpec>& lists, const QString& name);
-    PickWords* openPicker(std::int16_t kind, const ListSpec& list) {
+    PickWords* openPicker(std::int16_t kind, const QList<ListContent>& lists, const QString& name);
+    PickWords* openPicker(std::int16_t kind, const ListContent& list) {
         return openPicker(kind, {list}, list.name);
     }
 
@@ -140,7 +140,8 @@ private slots:
     void everyLoadStartsAfresh();
 };
 
-PickWords* TestPickWords::openPicker(std::int16_t kind, const QList<ListSpec>& lists, const QString& name) {
+PickWords* TestPickWords::openPicker(std::int16_t kind, const QList<ListContent>& lists,
+                                     const QString& name) {
     folder->writeLines("TheLists.dat", listFileLines(lists));
     Module1.ActivityKind = kind;
     Module1.CurrentListName = name;
@@ -214,7 +215,7 @@ void TestPickWords::usableWordsByActivity() {
     QFETCH(bool, spacesNotice);
     QFETCH(bool, unusableNotice);
 
-    ListSpec list{"Mixed", {}};
+    ListContent list{"Mixed", {}};
     for (const QString& word : words)
         list.pairs.append({word, "the meaning of " + word});
     const int n = int(usable.size());
@@ -469,7 +470,7 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
     QFETCH(int, kind);
     QFETCH(QStringList, words);
     QFETCH(QString, listName);
-    ListSpec list{"Long", {}};
+    ListContent list{"Long", {}};
     for (const QString& word : words)
         list.pairs.append({word, "m"});
     Twips::setScreenSizeForTesting(640, 480); // every load of the main window shows its tip: count them
@@ -493,7 +494,7 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
 }
 
 void TestPickWords::ticksNeverOverlapWhileANoticeIsOpen() {
-    QList<ListSpec> lists{{"Mixed", {{"ice cream", "cold"}, {QString(20, 'z'), "long"}, {"cat", "pet"}}}};
+    QList<ListContent> lists{{"Mixed", {{"ice cream", "cold"}, {QString(20, 'z'), "long"}, {"cat", "pet"}}}};
     PickWords* picker = nullptr;
     int callsWhileOpen = -1;
     dialogs->expectMessage(kSpaces, "Notice:", [this, &picker, &callsWhileOpen] {
@@ -538,7 +539,7 @@ void TestPickWords::moreThan300UsableWords() {
 }
 
 void TestPickWords::moreThan300WithDroppedWords() {
-    ListSpec list = numberedList("Huge", 310);
+    ListContent list = numberedList("Huge", 310);
     list.pairs[5].first = "a word far too long for a word search";
     dialogs->expectMessage(kSpaces, "Notice:");
     dialogs->expectMessage(kUnusable, "Unusable words");

@@ -1,10 +1,10 @@
 #include "ListFileLines.h"
 
-QStringList listFileLines(const QList<ListSpec>& lists) {
+QStringList listFileLines(const QList<ListContent>& lists) {
     if (lists.isEmpty())
         return {QStringLiteral("No Lists")};
     QStringList lines;
-    for (const ListSpec& list : lists) {
+    for (const ListContent& list : lists) {
         if (!lines.isEmpty())
             lines << QStringLiteral("<New List>");
         lines << list.name;
@@ -14,8 +14,8 @@ QStringList listFileLines(const QList<ListSpec>& lists) {
     return lines;
 }
 
-ListSpec numberedList(const QString& name, int count, const QString& stem) {
-    ListSpec list{name, {}};
+ListContent numberedList(const QString& name, int count, const QString& stem) {
+    ListContent list{name, {}};
     for (int i = 1; i <= count; ++i)
         list.pairs.append({stem + QString::number(i), QStringLiteral("meaning %1").arg(i)});
     return list;
