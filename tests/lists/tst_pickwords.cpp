@@ -100,6 +100,11 @@ class TestPickWords : public WindowTestCase {
     Q_OBJECT
 private:
     PickWords* openPicker(std::int16_t kind, const QList<ListContent>& lists, const QString& name);
+    // Waits until `count` dialogs came, then lets the timer run on a little for any that must not come.
+    void settleNotices(int count) {
+        QTRY_COMPARE(int(dialogs->calls().size()), count);
+        ticks();
+    }
     PickWords* openPicker(std::int16_t kind, const ListContent& list) {
         return openPicker(kind, {list}, list.name);
     }
@@ -237,7 +242,7 @@ void TestPickWords::usableWordsByActivity() {
     QCOMPARE(Module1.ListWords[n + 1], QString("left from before"));
     QCOMPARE(control<QLabel>(picker, "Label2")->text(),
              QString("This list contains  %1 total words that are usable for this activity").arg(n));
-    ticks();
+    settleNotices(int(spacesNotice) + int(unusableNotice));
     QCOMPARE(dialogs->calls().size(), int(spacesNotice) + int(unusableNotice));
 }
 
@@ -330,7 +335,7 @@ void TestPickWords::chooseAllLimits() {
     if (kind == ActivityKindValue::WordSearch)
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(std::int16_t(kind), numberedList("Many", count));
-    ticks();
+    settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     clickRow(picker->TheWords, count - 1); // a mark beyond the limit is cleared by Yes
     if (!question.isEmpty())
         dialogs->expectYesNo(Answer::Yes, question, kind == 0 ? "Word Search Words" : "Crossword Words");
@@ -358,7 +363,7 @@ void TestPickWords::chooseAllAnsweredNoChangesNothing() {
     if (kind == ActivityKindValue::WordSearch)
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(std::int16_t(kind), numberedList("Many", count));
-    ticks();
+    settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     clickRow(picker->TheWords, 2);
     dialogs->expectYesNo(Answer::No, kind == 0 ? kWordSearchQuestion : kCrosswordQuestion);
     click(picker, "ChooseRandom");
@@ -384,7 +389,7 @@ void TestPickWords::doneRefusals() {
     if (kind == ActivityKindValue::WordSearch)
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(std::int16_t(kind), numberedList("Many", 80));
-    ticks();
+    settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     for (int r = 0; r < marked; ++r)
         clickRow(picker->TheWords, r);
     Module1.ChosenWordCount = -1;
@@ -401,7 +406,7 @@ void TestPickWords::doneRefusals() {
 void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
     dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(ActivityKindValue::WordSearch, numberedList("Many", 80));
-    ticks();
+    settleNotices(1);
     for (int r = 0; r < 75; ++r)
         clickRow(picker->TheWords, r);
     click(picker, "Command2");
@@ -420,7 +425,7 @@ void TestPickWords::doneHandsOverTheMarks() {
     if (kind == ActivityKindValue::WordSearch)
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(std::int16_t(kind), numberedList("Numbers", 5));
-    ticks();
+    settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     clickRow(picker->TheWords, 1);
     clickRow(picker->TheWords, 4);
     click(picker, "Command2");
@@ -449,7 +454,7 @@ void TestPickWords::noticesWaitForTheWindowToAppear() {
     PickWords* picker = openPicker(ActivityKindValue::WordSearch, numberedList("Numbers", 2));
     QVERIFY(dialogs->calls().isEmpty());
     dialogs->expectMessage(kSpaces, "Notice:", [picker] { QVERIFY(picker->isVisible()); });
-    ticks();
+    settleNotices(1);
     QCOMPARE(dialogs->calls().size(), 1);
 }
 
@@ -514,7 +519,7 @@ void TestPickWords::noticesComeOnceEach() {
     dialogs->expectMessage(kUnusable, "Unusable words");
     PickWords* picker = openPicker(ActivityKindValue::RiddleWorksheet,
                                    {{"Science", {{"photosynthesis", "m"}, {"cell", "n"}}}}, "Science");
-    ticks(80);
+    settleNotices(1);
     QCOMPARE(dialogs->calls().size(), 1);
     QCOMPARE(rows(picker->TheWords), QStringList{"cell"});
     QVERIFY(picker->isVisible());
@@ -529,7 +534,7 @@ void TestPickWords::moreThan300UsableWords() {
     QCOMPARE(Module1.ListMeanings[300], QString("meaning 300"));
     QCOMPARE(control<QLabel>(picker, "Label2")->text(),
              QString("This list contains  300 total words that are usable for this activity"));
-    ticks(60);
+    settleNotices(1);
     QCOMPARE(dialogs->calls().size(), 1);
     click(picker, "ChooseRandom");
     QCOMPARE(flags(300), firstFlags(300, 300));
@@ -627,7 +632,7 @@ void TestPickWords::bestChoice() {
 void TestPickWords::everyLoadStartsAfresh() {
     dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(ActivityKindValue::WordSearch, numberedList("Numbers", 4));
-    ticks();
+    settleNotices(1);
     clickRow(picker->TheWords, 0);
     clickRow(picker->TheWords, 1);
     Forms::unload(picker);
@@ -638,7 +643,7 @@ void TestPickWords::everyLoadStartsAfresh() {
     QCOMPARE(rows(picker->TheWords), (QStringList{"word1", "word2", "word3", "word4"}));
     QVERIFY(markedRows(picker->TheWords).isEmpty());
     QCOMPARE(label1(picker), QString("Total words marked: 0"));
-    ticks();
+    settleNotices(2);
     dialogs->expectMessage(kNothingMarked, "Hey!");
     click(picker, "Command2");
 }
