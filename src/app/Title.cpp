@@ -4,6 +4,7 @@
 #include "app/JustForFun.h"
 #include "app/OpenWorksheet.h"
 #include "app/ProgramFolder.h"
+#include "lists/ChooseList.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -171,11 +172,15 @@ void Title::ClearWordArrays() {
 
 void Title::Command1_Click(int Index) {
     Module1.ActivityKind = static_cast<std::int16_t>(Index);
+    Forms::show<ChooseList>();
+    Forms::unload(this);
 }
 
 void Title::Command4_Click() {
     Module1.QuizFormat = QuizFormatValue::Alphabetize;
     Module1.ActivityKind = ActivityKindValue::Alphabetize;
+    Forms::show<ChooseList>();
+    Forms::unload(this);
 }
 
 void Title::Command2_Click() {
