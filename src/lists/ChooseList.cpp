@@ -1,5 +1,6 @@
 #include "lists/ChooseList.h"
 
+#include "activities/QuizOptions3.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/ProgramFolder.h"
@@ -145,8 +146,8 @@ bool ChooseList::ShowNextWindow() {
         // ScrambleOption1, the scramble hint question, comes here.
         return false;
     case ActivityKindValue::Quiz:
-        // QuizOptions3, the quiz format, comes here.
-        return false;
+        Forms::show<QuizOptions3>();
+        return true;
     case ActivityKindValue::RiddleWorksheet:
         // ChooseRiddle, the riddle choice, comes here.
         return false;

@@ -2,6 +2,7 @@
 // its reminder, the routing by activity, the default headings and "Go Back".
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/QuizOptions3.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/Title.h"
@@ -214,19 +215,21 @@ void TestChooseList::beginIsEnabledByTheFirstClick() {
 void TestChooseList::beginTakesTheListAndRoutes_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("headingStepNext");
-    QTest::addRow("word search") << 0 << true;
-    QTest::addRow("crossword") << 1 << true;
-    QTest::addRow("scramble: hint question first") << 2 << false;
-    QTest::addRow("quiz: format first") << 3 << false;
-    QTest::addRow("study sheet") << 4 << true;
-    QTest::addRow("secret code") << 5 << true;
-    QTest::addRow("riddle worksheet: riddle first") << 6 << false;
-    QTest::addRow("alphabetize") << 98 << true;
+    QTest::addColumn<bool>("formatStepNext");
+    QTest::addRow("word search") << 0 << true << false;
+    QTest::addRow("crossword") << 1 << true << false;
+    QTest::addRow("scramble: hint question first") << 2 << false << false;
+    QTest::addRow("quiz: format first") << 3 << false << true;
+    QTest::addRow("study sheet") << 4 << true << false;
+    QTest::addRow("secret code") << 5 << true << false;
+    QTest::addRow("riddle worksheet: riddle first") << 6 << false << false;
+    QTest::addRow("alphabetize") << 98 << true << false;
 }
 
 void TestChooseList::beginTakesTheListAndRoutes() {
     QFETCH(int, kind);
     QFETCH(bool, headingStepNext);
+    QFETCH(bool, formatStepNext);
     writeLists(sampleLists());
     ChooseList* chooser = openChooser(std::int16_t(kind));
     clickRow(chooser->TheLists, "Farm Animals");
@@ -235,8 +238,10 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     QCOMPARE(Module1.CurrentListName, QString("Farm Animals"));
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
     QCOMPARE(Forms::isLoaded<QuizOptions5>(), headingStepNext);
-    if (headingStepNext) {
-        QVERIFY(Forms::find<QuizOptions5>()->isVisible());
+    QCOMPARE(Forms::isLoaded<QuizOptions3>(), formatStepNext);
+    if (headingStepNext || formatStepNext) {
+        QVERIFY(headingStepNext ? Forms::find<QuizOptions5>()->isVisible()
+                                : Forms::find<QuizOptions3>()->isVisible());
         QVERIFY(!Forms::isLoaded<ChooseList>());
     }
     QVERIFY(dialogs->calls().isEmpty());
@@ -504,9 +509,11 @@ void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(1));
 
     // The quiz-format step sits between the two; it sets the format and shows the heading step.
-    Module1.QuizFormat = QuizFormatValue::ChooseWord;
-    Forms::show<QuizOptions5>();
-    Forms::unload<ChooseList>();
+    QuizOptions3* format = Forms::find<QuizOptions3>();
+    QVERIFY(format && format->isVisible());
+    QVERIFY(!Forms::isLoaded<ChooseList>());
+    click(format, "Command1");
+    QVERIFY(!Forms::isLoaded<QuizOptions3>());
 
     QuizOptions5* step = Forms::find<QuizOptions5>();
     auto* text = control<QLineEdit>(step, "Text1");
