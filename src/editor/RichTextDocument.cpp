@@ -5,9 +5,11 @@
 #include "editor/rtf/RtfWriter.h"
 #include "platform/Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextBlock>
@@ -17,6 +19,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -414,26 +417,42 @@ bool RichTextDocument::SaveFile(const QString& path, int format) {
 // --- Printing
 
 bool RichTextDocument::SelPrint(QPrinter& printer) {
-    const QTextCursor cursor = textCursor();
-    if (!cursor.hasSelection()) {
-        document()->print(&printer);
-    } else {
-        QTextDocument part;
-        part.setDefaultFont(document()->defaultFont());
-        QTextCursor(&part).insertFragment(cursor.selection());
-        // The fragment names its pictures; the pictures themselves stay with this document.
-        for (QTextBlock block = part.begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it) {
-                const QTextCharFormat format = it.fragment().charFormat();
-                if (format.isImageFormat()) {
-                    const QUrl name(format.toImageFormat().name());
-                    part.addResource(QTextDocument::ImageResource, name,
-                                     document()->resource(QTextDocument::ImageResource, name));
-                }
-            }
-        part.print(&printer);
+    // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+        QTextCursor cut(copy.get());
+        cut.setPosition(selection.selectionEnd());
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.setPosition(0);
+        cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
     }
-    return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    return printPages(*copy, printer);
+}
+
+bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    document.documentLayout()->setPaintDevice(&printer);
+    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    document.setPageSize(page);
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        painter.save();
+        painter.translate(0, -i * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(0, i * page.height()), page);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
 }
 
 // --- Pictures

@@ -111,6 +111,7 @@ private:
     bool italicOf(const QTextCharFormat& format) const;
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
+    static bool printPages(QTextDocument& document, QPrinter& printer);
 
     int operations_ = 0;
     int lastAnchor_ = 0;
