@@ -126,7 +126,12 @@ QString RichTextDocument::Text() const {
 
 void RichTextDocument::SetText(const QString& text) {
     Operation op(this, true);
-    setPlainText(text);
+    // A fresh cursor: the new text takes the default font, not the format the caret had.
+    document()->clear();
+    QTextCursor cursor(document());
+    cursor.insertText(text);
+    cursor.setPosition(0);
+    setTextCursor(cursor);
 }
 
 int RichTextDocument::SelStart() const {
@@ -136,7 +141,11 @@ int RichTextDocument::SelStart() const {
 void RichTextDocument::SetSelStart(int position) {
     Operation op(this);
     QTextCursor cursor = textCursor();
-    cursor.setPosition(std::clamp(position, 0, endPosition()));
+    position = std::clamp(position, 0, endPosition());
+    // Moving the caret where it stands keeps the format set for what is typed next.
+    if (!cursor.hasSelection() && cursor.position() == position)
+        return;
+    cursor.setPosition(position);
     setTextCursor(cursor);
 }
 
@@ -358,7 +367,8 @@ void RichTextDocument::applyStyle(const TextStyle& style, QTextCursor& cursor) {
 void RichTextDocument::AppendStyledText(const StyledRun& run) {
     Operation op(this);
     QTextCursor cursor = textCursor();
-    cursor.movePosition(QTextCursor::End);
+    if (cursor.hasSelection() || !cursor.atEnd())
+        cursor.movePosition(QTextCursor::End);
     applyStyle(run.style, cursor);
     cursor.insertText(run.text);
     setTextCursor(cursor);
