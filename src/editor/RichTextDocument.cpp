@@ -427,6 +427,11 @@ bool RichTextDocument::SaveFile(const QString& path, int format) {
 // --- Printing
 
 bool RichTextDocument::SelPrint(QPrinter& printer) {
+    // Pictures not drawn yet are decoded here, so that the copy takes them along.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
+                document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
     // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
     std::unique_ptr<QTextDocument> copy(document()->clone());
     const QTextCursor selection = textCursor();

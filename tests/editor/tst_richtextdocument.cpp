@@ -7,12 +7,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextImageFormat>
+#include <QUrl>
 
 namespace {
 
@@ -69,6 +72,7 @@ private slots:
     void insertPictureRefusesOtherFiles();
     void pasteAtCaret();
     void selPrint();
+    void loadedPicturesDrawAndPrint();
     void placingInTwips();
 };
 
@@ -456,6 +460,36 @@ void TestRichTextDocument::selPrint() {
     broken.setOutputFormat(QPrinter::PdfFormat);
     broken.setOutputFileName(dir.filePath("missing/part.pdf"));
     QVERIFY(!doc.SelPrint(broken));
+}
+
+void TestRichTextDocument::loadedPicturesDrawAndPrint() {
+    QTemporaryDir dir;
+    RichTextDocument source;
+    source.SetText("picture: ");
+    source.SetSelStart(9);
+    QVERIFY(source.InsertPictureAtCaret(writePicture(dir, "p.png", "PNG")));
+    const QString path = dir.filePath("with picture.rtf");
+    QVERIFY(source.SaveFile(path));
+
+    RichTextDocument doc;
+    QVERIFY(doc.LoadFile(path));
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(10);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    QVERIFY(format.isValid());
+    const QVariant picture = doc.document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QCOMPARE(picture.value<QPixmap>().size(), QSize(24, 12));
+
+    if (QStandardPaths::findExecutable("pdfimages").isEmpty())
+        QSKIP("pdfimages (poppler-utils) is not installed");
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("picture.pdf"));
+    QVERIFY(doc.SelPrint(printer));
+    QProcess list;
+    list.start("pdfimages", {"-list", dir.filePath("picture.pdf")});
+    list.waitForFinished(30000);
+    QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 3);
 }
 
 void TestRichTextDocument::placingInTwips() {

@@ -60,14 +60,28 @@ Decoded decode(const QByteArray& bytes, QImage& image) {
 }
 
 QString add(QTextDocument* document, const QByteArray& bytes) {
-    QImage image;
-    decode(bytes, image);
-    const QString name = add(document, image);
-    if (!formatOf(bytes).isEmpty()) {
-        QVariantHash kept = document->property(kBytesProperty).toHash();
-        kept.insert(name, bytes);
-        document->setProperty(kBytesProperty, kept);
+    // Decoded when the document first draws the picture (it keeps the decoded picture from then on), so
+    // reading a file with large pictures stays quick.
+    if (!document->resourceProvider()) {
+        document->setResourceProvider([document](const QUrl& name) -> QVariant {
+            const QByteArray kept =
+                document->property(kBytesProperty).toHash().value(name.toString()).toByteArray();
+            if (kept.isEmpty())
+                return {};
+            QImage image;
+            if (decode(kept, image) != Decoded::Ok) {
+                // A damaged picture shows as nothing, and is not decoded again at every repaint.
+                image = QImage(1, 1, QImage::Format_ARGB32);
+                image.fill(Qt::transparent);
+            }
+            document->addResource(QTextDocument::ImageResource, name, image);
+            return image;
+        });
     }
+    const QString name = newName();
+    QVariantHash kept = document->property(kBytesProperty).toHash();
+    kept.insert(name, bytes);
+    document->setProperty(kBytesProperty, kept);
     return name;
 }
 

@@ -26,8 +26,8 @@ Decoded probe(const QByteArray& bytes, QSize& pixels);
 // Probes, then decodes.
 Decoded decode(const QByteArray& bytes, QImage& image);
 
-// Adds a picture to `document` as an image resource and returns the name for a QTextImageFormat. PNG and
-// JPEG bytes are kept for writing; an image added without them is written as PNG.
+// Adds a picture to `document` and returns the name for a QTextImageFormat. PNG or JPEG bytes are kept
+// for writing and decoded when the picture is first drawn; an image added as such is written as PNG.
 QString add(QTextDocument* document, const QByteArray& bytes);
 QString add(QTextDocument* document, const QImage& image);
 
