@@ -89,6 +89,15 @@ std::unique_ptr<RichTextDocument> worksheet() {
     return doc;
 }
 
+// Composing the worksheet run by run, as a generator's window does (no target; it shows that appending
+// stays linear).
+void ComposeWorksheet(benchmark::State& state) {
+    application();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(worksheet()->document()->characterCount());
+}
+BENCHMARK(ComposeWorksheet)->Unit(benchmark::kMillisecond);
+
 void WriteWorksheet(benchmark::State& state) {
     application();
     const auto doc = worksheet();

@@ -128,6 +128,7 @@ void RichTextDocument::SetText(const QString& text) {
     Operation op(this, true);
     // A fresh cursor: the new text takes the default font, not the format the caret had.
     document()->clear();
+    Rtf::Pictures::forget(document());
     QTextCursor cursor(document());
     cursor.insertText(text);
     cursor.setPosition(0);

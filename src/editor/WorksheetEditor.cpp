@@ -276,7 +276,12 @@ void WorksheetEditor::FinishEditorSetup() {
     if (Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved && viewButton_)
         viewButton_->setEnabled(false);
     FillFontCombos();
+    // The lists follow the caret's new place; a caret already there raises no notification.
+    const int target = std::min(1, int(QuizBox->Text().size()));
+    const bool alreadyThere = QuizBox->SelLength() == 0 && QuizBox->SelStart() == target;
     QuizBox->SetSelStart(1);
+    if (alreadyThere)
+        SyncFontCombos();
     cmbFontColor->setEditText(QStringLiteral("Black"));
     Window->showMaximized();
 }
@@ -424,8 +429,11 @@ void WorksheetEditor::Back_Click() {
 }
 
 void WorksheetEditor::QZBack_Click() {
+    // Never leave the teacher without a window: without the options window, the main window.
     if (ShowQuizOptions)
         ShowQuizOptions();
+    else
+        Forms::show<Title>();
     Forms::unload(Window);
 }
 

@@ -91,6 +91,10 @@ QString add(QTextDocument* document, const QImage& image) {
     return name;
 }
 
+void forget(QTextDocument* document) {
+    document->setProperty(kBytesProperty, QVariant());
+}
+
 Stored stored(const QTextDocument* document, const QString& name) {
     const QByteArray bytes = document->property(kBytesProperty).toHash().value(name).toByteArray();
     if (!bytes.isEmpty()) {

@@ -31,6 +31,9 @@ Decoded decode(const QByteArray& bytes, QImage& image);
 QString add(QTextDocument* document, const QByteArray& bytes);
 QString add(QTextDocument* document, const QImage& image);
 
+// Drops the kept bytes of every picture of `document`, when its content is replaced.
+void forget(QTextDocument* document);
+
 // What to write for an image of `document`: the stored PNG or JPEG, else the image encoded as PNG.
 // Empty bytes when the document has no such image.
 struct Stored {

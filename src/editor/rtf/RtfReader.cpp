@@ -893,6 +893,7 @@ bool Reader::read(const QByteArray& bytes, QTextDocument* document) {
 
 void apply(const Content& content, QTextDocument* document) {
     document->clear();
+    Pictures::forget(document);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     FormatCache formats;
