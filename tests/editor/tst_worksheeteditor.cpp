@@ -118,6 +118,7 @@ private slots:
     void resizeBoxes();
     void smallWindowKeepsSizes();
     void reopenedWorksheetHasNoKeyButton();
+    void loadingBeforeTheListsAreFilled();
 
     // Lists and style buttons
     void styleButtonsToggleQuizBoxOnly_data();
@@ -516,6 +517,28 @@ void TestWorksheetEditor::reopenedWorksheetHasNoKeyButton() {
     // Only QuizForm reopens worksheets.
     WorksheetEditor* other = showHost(WorksheetWindow::Scramble);
     QVERIFY(tool(other, "Key")->isEnabled());
+}
+
+void TestWorksheetEditor::loadingBeforeTheListsAreFilled() {
+    // A reopened worksheet loads into QuizBox before FillFontCombos: the notification of the load finds a
+    // blue first character and no entry to choose yet.
+    folder->writeBytes("worksheets/Blue.rtf",
+                       "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red0\\green0\\blue255;}"
+                       "\\f0\\fs28\\cf1 Blue words\\par}");
+    Module1.ActivityKind = ActivityKindValue::OpenSaved;
+    bool checked = false;
+    setHostComposition([this, &checked](WorksheetEditor& e) {
+        QVERIFY(e.QuizBox->LoadFile(folder->filePath("worksheets/Blue.rtf")));
+        QCOMPARE(e.cmbFontColor->count(), 0);
+        QCOMPARE(e.cmbFontSize->currentText(), QString("14"));
+        QVERIFY(!e.Window->isVisible());
+        checked = true;
+    });
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    QVERIFY(checked);
+    QCOMPARE(editor->QuizBox->Text(), QString("Blue words"));
+    QCOMPARE(editor->cmbFontName->currentText(), QString("Arial"));
+    QCOMPARE(editor->cmbFontColor->currentText(), QString("Black"));
 }
 
 // --- Lists and style buttons
