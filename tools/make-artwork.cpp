@@ -139,6 +139,67 @@ int main(int argc, char** argv) {
         p.drawLine(QPointF(24, 11), QPointF(29, 16));
         p.drawLine(QPointF(24, 21), QPointF(29, 16));
     });
+    icon(icons + "print.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 3, 14, 10));
+        p.setBrush(QColor(0x7a, 0x86, 0x94));
+        p.drawRoundedRect(QRectF(3, 12, 26, 11), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 19, 14, 10));
+        p.setPen(QPen(QColor(0x88, 0x99, 0xbb), 1.2));
+        p.drawLine(QPointF(11, 23), QPointF(21, 23));
+        p.drawLine(QPointF(11, 26), QPointF(19, 26));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x3c, 0xc8, 0x5a));
+        p.drawEllipse(QPointF(25, 15.5), 1.5, 1.5);
+    });
+    icon(icons + "clipart.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+        p.setBrush(QColor(0xcf, 0xe8, 0xf7));
+        p.drawRect(QRectF(3, 5, 26, 22));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf2, 0xc1, 0x2e));
+        p.drawEllipse(QPointF(22, 11), 3, 3);
+        p.setBrush(QColor(0x4a, 0x9a, 0x4e));
+        QPainterPath hills;
+        hills.moveTo(4, 26);
+        hills.lineTo(12, 14);
+        hills.lineTo(18, 21);
+        hills.lineTo(22, 17);
+        hills.lineTo(28, 26);
+        hills.closeSubpath();
+        p.drawPath(hills);
+    });
+    icon(icons + "save.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x1f, 0x3f, 0x73), 1.5));
+        p.setBrush(QColor(0x3a, 0x6e, 0xc2));
+        p.drawRoundedRect(QRectF(4, 4, 24, 24), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(9, 4, 14, 9));
+        p.setBrush(QColor(0xdd, 0xdd, 0xdd));
+        p.drawRect(QRectF(8, 17, 16, 11));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x1f, 0x3f, 0x73));
+        p.drawRect(QRectF(18, 6, 3, 5));
+    });
+    icon(icons + "quickword.png", [](QPainter& p) {
+        page(p);
+        QFont f(QStringLiteral("Liberation Serif"), 13, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(0x2b, 0x5f, 0xb0));
+        p.drawText(QRectF(12, 12, 20, 20), Qt::AlignCenter, QStringLiteral("W"));
+    });
+    icon(icons + "key.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x8a, 0x63, 0x10), 1.5));
+        p.setBrush(QColor(0xe8, 0xb9, 0x2f));
+        p.drawEllipse(QPointF(10, 12), 7, 7);
+        p.drawRect(QRectF(15, 10.5, 14, 4));
+        p.drawRect(QRectF(23, 14, 3, 5));
+        p.drawRect(QRectF(18, 14, 3, 4));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(9, 12), 2.5, 2.5);
+    });
     icon(icons + "tavrelo.png", [](QPainter& p) {
         p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 1.5));
         p.setBrush(QColor(0xf0, 0xcd, 0x88));

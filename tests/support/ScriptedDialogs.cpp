@@ -39,8 +39,9 @@ void ScriptedDialogs::expectInput(std::optional<QString> answer, const QString& 
     queue_.push_back({Kind::Input, prompt, title, Answer::Ok, std::move(answer), {}, {}, {}});
 }
 
-void ScriptedDialogs::expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath) {
-    queue_.push_back({Kind::Printer, {}, {}, Answer::Ok, {}, answer, pdfPath, {}});
+void ScriptedDialogs::expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath,
+                                    During during) {
+    queue_.push_back({Kind::Printer, {}, {}, Answer::Ok, {}, answer, pdfPath, std::move(during)});
 }
 
 void ScriptedDialogs::expectFile(std::optional<QString> answer) {

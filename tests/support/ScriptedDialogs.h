@@ -34,7 +34,7 @@ public:
     void expectYesNoCancel(Answer answer, const QString& text = {}, const QString& title = {});
     void expectInput(std::optional<QString> answer, const QString& prompt = {}, const QString& title = {});
     // Accepts by printing into the PDF file `pdfPath`; nullopt cancels.
-    void expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath = {});
+    void expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath = {}, During during = {});
     void expectFile(std::optional<QString> answer);
 
     const QList<Call>& calls() const { return calls_; }

@@ -1,0 +1,570 @@
+#include "editor/RichTextDocument.h"
+
+#include "editor/rtf/RtfPicture.h"
+#include "editor/rtf/RtfReader.h"
+#include "editor/rtf/RtfWriter.h"
+#include "platform/Twips.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QImage& pastePicture() {
+    static QImage picture;
+    return picture;
+}
+
+int alignmentValue(Qt::Alignment alignment) {
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        return Alignment::Centre;
+    if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
+        return Alignment::Right;
+    if (alignment & Qt::AlignJustify)
+        return -1;
+    return Alignment::Left;
+}
+
+Qt::Alignment qtAlignment(int alignment) {
+    switch (alignment) {
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Centre:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Sizes the control accepts, in points.
+constexpr double kMinPoints = 1;
+constexpr double kMaxPoints = 1638;
+
+} // namespace
+
+// Every operation runs inside one: the selection-change notification comes once, after the operation,
+// instead of once for each step inside it.
+class RichTextDocument::Operation {
+public:
+    explicit Operation(RichTextDocument* document, bool announceAlways = false)
+        : document_(document), always_(announceAlways) {
+        ++document_->operations_;
+    }
+    ~Operation() {
+        if (--document_->operations_ == 0)
+            document_->announceSelection(always_);
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+private:
+    RichTextDocument* document_;
+    bool always_;
+};
+
+RichTextDocument::RichTextDocument(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(true);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextDocument::selectionMoved);
+    connect(this, &QTextEdit::selectionChanged, this, &RichTextDocument::selectionMoved);
+}
+
+void RichTextDocument::selectionMoved() {
+    if (operations_ == 0)
+        announceSelection(false);
+}
+
+void RichTextDocument::announceSelection(bool always) {
+    const QTextCursor cursor = textCursor();
+    if (!always && cursor.anchor() == lastAnchor_ && cursor.position() == lastPosition_)
+        return;
+    lastAnchor_ = cursor.anchor();
+    lastPosition_ = cursor.position();
+    emit SelChange();
+}
+
+QColor RichTextDocument::colorFromBgr(std::uint32_t bgr) {
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+std::uint32_t RichTextDocument::bgrFromColor(const QColor& color) {
+    return std::uint32_t(color.red()) | (std::uint32_t(color.green()) << 8) |
+           (std::uint32_t(color.blue()) << 16);
+}
+
+void RichTextDocument::SetDefaultFont(const QString& family, double points) {
+    QFont font(family);
+    font.setPointSizeF(points);
+    document()->setDefaultFont(font);
+}
+
+// --- Text and selection
+
+QString RichTextDocument::Text() const {
+    QString text = document()->toRawText();
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u == QChar::ParagraphSeparator || u == QChar::LineSeparator || u == 0xFDD0 || u == 0xFDD1)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+void RichTextDocument::SetText(const QString& text) {
+    Operation op(this, true);
+    // A fresh cursor: the new text takes the default font, not the format the caret had.
+    document()->clear();
+    Rtf::Pictures::forget(document());
+    QTextCursor cursor(document());
+    cursor.insertText(text);
+    cursor.setPosition(0);
+    setTextCursor(cursor);
+}
+
+int RichTextDocument::SelStart() const {
+    return textCursor().selectionStart();
+}
+
+void RichTextDocument::SetSelStart(int position) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    position = std::clamp(position, 0, endPosition());
+    // Moving the caret where it stands keeps the format set for what is typed next.
+    if (!cursor.hasSelection() && cursor.position() == position)
+        return;
+    cursor.setPosition(position);
+    setTextCursor(cursor);
+}
+
+int RichTextDocument::SelLength() const {
+    const QTextCursor cursor = textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+void RichTextDocument::SetSelLength(int length) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int end = std::clamp(start + std::max(length, 0), start, endPosition());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichTextDocument::SelText() const {
+    QString text = textCursor().selectedText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    return text;
+}
+
+void RichTextDocument::SetSelText(const QString& text) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    cursor.insertText(text);
+    setTextCursor(cursor);
+}
+
+// --- Formats
+
+template <class T, class F> std::optional<T> RichTextDocument::uniform(F valueOf) const {
+    const QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection())
+        return valueOf(cursor.charFormat());
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    std::optional<T> result;
+    for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.position() + fragment.length() <= start || fragment.position() >= end)
+                continue;
+            const T value = valueOf(fragment.charFormat());
+            if (!result)
+                result = value;
+            else if (!(*result == value))
+                return std::nullopt;
+        }
+    }
+    return result ? result : std::optional<T>(valueOf(cursor.charFormat()));
+}
+
+QString RichTextDocument::fontNameOf(const QTextCharFormat& format) const {
+    const QString family = format.fontFamilies().toStringList().value(0);
+    return family.isEmpty() ? document()->defaultFont().family() : family;
+}
+
+double RichTextDocument::fontSizeOf(const QTextCharFormat& format) const {
+    if (format.hasProperty(QTextFormat::FontPointSize))
+        return format.fontPointSize();
+    if (format.hasProperty(QTextFormat::FontPixelSize))
+        return format.intProperty(QTextFormat::FontPixelSize) * 0.75;
+    return document()->defaultFont().pointSizeF();
+}
+
+bool RichTextDocument::boldOf(const QTextCharFormat& format) const {
+    return format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() >= QFont::DemiBold
+                                                       : document()->defaultFont().bold();
+}
+
+bool RichTextDocument::italicOf(const QTextCharFormat& format) const {
+    return format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic()
+                                                       : document()->defaultFont().italic();
+}
+
+bool RichTextDocument::underlineOf(const QTextCharFormat& format) const {
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline))
+        return format.fontUnderline();
+    return document()->defaultFont().underline();
+}
+
+void RichTextDocument::mergeFormat(const QTextCharFormat& format) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    cursor.mergeCharFormat(format);
+    setTextCursor(cursor);
+}
+
+std::optional<QString> RichTextDocument::SelFontName() const {
+    return uniform<QString>([this](const QTextCharFormat& f) { return fontNameOf(f); });
+}
+
+void RichTextDocument::SetSelFontName(const QString& name) {
+    QTextCharFormat format;
+    format.setFontFamilies({name});
+    mergeFormat(format);
+}
+
+std::optional<double> RichTextDocument::SelFontSize() const {
+    return uniform<double>([this](const QTextCharFormat& f) { return fontSizeOf(f); });
+}
+
+void RichTextDocument::SetSelFontSize(double points) {
+    QTextCharFormat format;
+    format.setFontPointSize(std::clamp(points, kMinPoints, kMaxPoints));
+    mergeFormat(format);
+}
+
+void RichTextDocument::SetSelFontSize(const QString& points) {
+    bool ok = false;
+    const double value = points.trimmed().toDouble(&ok);
+    if (ok && value > 0)
+        SetSelFontSize(value);
+}
+
+std::optional<bool> RichTextDocument::SelBold() const {
+    return uniform<bool>([this](const QTextCharFormat& f) { return boldOf(f); });
+}
+
+void RichTextDocument::SetSelBold(bool on) {
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeFormat(format);
+}
+
+std::optional<bool> RichTextDocument::SelItalic() const {
+    return uniform<bool>([this](const QTextCharFormat& f) { return italicOf(f); });
+}
+
+void RichTextDocument::SetSelItalic(bool on) {
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    mergeFormat(format);
+}
+
+std::optional<bool> RichTextDocument::SelUnderline() const {
+    return uniform<bool>([this](const QTextCharFormat& f) { return underlineOf(f); });
+}
+
+void RichTextDocument::SetSelUnderline(bool on) {
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    mergeFormat(format);
+}
+
+std::optional<std::uint32_t> RichTextDocument::SelColor() const {
+    return uniform<std::uint32_t>([](const QTextCharFormat& f) {
+        const QBrush brush = f.foreground();
+        return brush.style() == Qt::NoBrush ? 0u : bgrFromColor(brush.color());
+    });
+}
+
+void RichTextDocument::SetSelColor(std::uint32_t bgr) {
+    bgr &= 0xFFFFFF;
+    // Giving text the colour it has would only add an undo step.
+    if (SelColor() == bgr && textCursor().hasSelection())
+        return;
+    QTextCharFormat format;
+    format.setForeground(colorFromBgr(bgr));
+    mergeFormat(format);
+}
+
+std::optional<int> RichTextDocument::SelAlignment() const {
+    const QTextCursor cursor = textCursor();
+    std::optional<int> result;
+    QTextBlock block = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    for (; block.isValid(); block = block.next()) {
+        const int value = alignmentValue(block.blockFormat().alignment());
+        if (value < 0 || (result && *result != value))
+            return std::nullopt;
+        result = value;
+        if (block == last)
+            break;
+    }
+    return result;
+}
+
+void RichTextDocument::SetSelAlignment(int alignment) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    QTextBlockFormat format;
+    format.setAlignment(qtAlignment(alignment));
+    cursor.mergeBlockFormat(format);
+    setTextCursor(cursor);
+}
+
+// --- Composing
+
+void RichTextDocument::applyStyle(const TextStyle& style, QTextCursor& cursor) {
+    QTextCharFormat format;
+    if (style.fontName)
+        format.setFontFamilies({*style.fontName});
+    if (style.fontSize)
+        format.setFontPointSize(std::clamp(*style.fontSize, kMinPoints, kMaxPoints));
+    if (style.bold)
+        format.setFontWeight(*style.bold ? QFont::Bold : QFont::Normal);
+    if (style.italic)
+        format.setFontItalic(*style.italic);
+    if (style.underline)
+        format.setFontUnderline(*style.underline);
+    if (style.color)
+        format.setForeground(colorFromBgr(*style.color & 0xFFFFFF));
+    if (!format.properties().isEmpty())
+        cursor.mergeCharFormat(format);
+    if (style.alignment) {
+        QTextBlockFormat block;
+        block.setAlignment(qtAlignment(*style.alignment));
+        cursor.mergeBlockFormat(block);
+    }
+}
+
+void RichTextDocument::AppendStyledText(const StyledRun& run) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || !cursor.atEnd())
+        cursor.movePosition(QTextCursor::End);
+    applyStyle(run.style, cursor);
+    cursor.insertText(run.text);
+    setTextCursor(cursor);
+}
+
+void RichTextDocument::AppendStyledText(const StyledText& runs) {
+    Operation op(this);
+    for (const StyledRun& run : runs)
+        AppendStyledText(run);
+}
+
+// --- Files
+
+bool RichTextDocument::LoadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        lastError_ = QStringLiteral("The file \"%1\" cannot be opened: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (file.size() > Rtf::Reader::kMaxFileBytes) {
+        lastError_ = QStringLiteral("The file \"%1\" is too large to open.").arg(path);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    Rtf::Reader reader;
+    if (!reader.parse(bytes)) {
+        lastError_ = reader.errorString();
+        return false;
+    }
+    Operation op(this, true);
+    document()->setUndoRedoEnabled(false);
+    Rtf::apply(reader.content(), document());
+    document()->setUndoRedoEnabled(true);
+    QTextCursor cursor(document());
+    setTextCursor(cursor);
+    lastError_.clear();
+    return true;
+}
+
+bool RichTextDocument::SaveFile(const QString& path, int format) {
+    Q_UNUSED(format); // Rich Text Format is the only format
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        lastError_ = file.errorString();
+        return false;
+    }
+    file.write(Rtf::write(*document()));
+    if (!file.commit()) {
+        lastError_ = file.errorString();
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+// --- Printing
+
+bool RichTextDocument::SelPrint(QPrinter& printer) {
+    // Pictures not drawn yet are decoded here, so that the copy takes them along.
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
+                document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+    // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+        QTextCursor cut(copy.get());
+        cut.setPosition(selection.selectionEnd());
+        cut.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+        cut.setPosition(0);
+        cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
+        cut.removeSelectedText();
+    }
+    return printPages(*copy, printer);
+}
+
+bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    document.documentLayout()->setPaintDevice(&printer);
+    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    document.setPageSize(page);
+    const int pages = document.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !printer.newPage())
+            return false;
+        painter.save();
+        painter.translate(0, -i * page.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = QRectF(QPointF(0, i * page.height()), page);
+        painter.setClipRect(context.clip);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    return painter.end() && printer.printerState() != QPrinter::Error &&
+           printer.printerState() != QPrinter::Aborted;
+}
+
+// --- Pictures
+
+void RichTextDocument::insertPicture(QTextCursor& cursor, const QString& name, QSize size) {
+    QTextImageFormat format;
+    format.merge(cursor.charFormat());
+    format.setName(name);
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor.insertImage(format);
+}
+
+bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > Rtf::Pictures::kMaxBytes) {
+        lastError_ = QStringLiteral("The picture \"%1\" cannot be read.").arg(path);
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    QString name;
+    QSize size;
+    if (!Rtf::Pictures::formatOf(bytes).isEmpty()) {
+        QImage image;
+        if (Rtf::Pictures::decode(bytes, image) != Rtf::Pictures::Decoded::Ok) {
+            lastError_ = QStringLiteral("The picture \"%1\" cannot be read.").arg(path);
+            return false;
+        }
+        name = Rtf::Pictures::add(document(), bytes);
+        size = image.size();
+    } else {
+        // Bitmaps and the other kinds are kept as PNG.
+        QImageReader reader(path);
+        const QSize pixels = reader.size();
+        QImage image;
+        if (!pixels.isValid() || pixels.width() > Rtf::Pictures::kMaxSide ||
+            pixels.height() > Rtf::Pictures::kMaxSide ||
+            qint64(pixels.width()) * pixels.height() > Rtf::Pictures::kMaxPixels || !reader.read(&image)) {
+            lastError_ = QStringLiteral("The picture \"%1\" cannot be read.").arg(path);
+            return false;
+        }
+        name = Rtf::Pictures::add(document(), image);
+        size = image.size();
+    }
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    insertPicture(cursor, name, size);
+    setTextCursor(cursor);
+    return true;
+}
+
+void RichTextDocument::SetPastePicture(const QImage& picture) {
+    pastePicture() = picture;
+}
+
+QImage RichTextDocument::PastePicture() {
+    return pastePicture();
+}
+
+bool RichTextDocument::PasteAtCaret(int position) {
+    Operation op(this);
+    QTextCursor cursor = textCursor();
+    cursor.setPosition(std::clamp(position, 0, endPosition()));
+    const QImage& picture = pastePicture();
+    if (picture.isNull()) {
+        setTextCursor(cursor);
+        return false;
+    }
+    insertPicture(cursor, Rtf::Pictures::add(document(), picture), picture.size());
+    setTextCursor(cursor);
+    return true;
+}
+
+// --- Placing
+
+int RichTextDocument::Left() const {
+    return Twips::fromPixels(x());
+}
+void RichTextDocument::SetLeft(int twips) {
+    move(Twips::toPixels(twips), y());
+}
+int RichTextDocument::Top() const {
+    return Twips::fromPixels(y());
+}
+void RichTextDocument::SetTop(int twips) {
+    move(x(), Twips::toPixels(twips));
+}
+int RichTextDocument::Width() const {
+    return Twips::fromPixels(width());
+}
+void RichTextDocument::SetWidth(int twips) {
+    resize(std::max(Twips::toPixels(twips), 0), height());
+}
+int RichTextDocument::Height() const {
+    return Twips::fromPixels(height());
+}
+void RichTextDocument::SetHeight(int twips) {
+    resize(width(), std::max(Twips::toPixels(twips), 0));
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "editor/StyledText.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTextEdit>
+#include <cstdint>
+#include <optional>
+
+class QPrinter;
+
+// A worksheet or answer-key document: rich text with a caret and a selection, read and written through the
+// operations below, as every worksheet window composes and edits its documents.
+//
+// Positions count characters from 0, a paragraph break being one character, so the length of Text() is the
+// end position. A line feed in SelText starts a new paragraph. Colours are 0x00BBGGRR values. A format read
+// from a selection that mixes values gives no value.
+class RichTextDocument : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichTextDocument(QWidget* parent = nullptr);
+
+    // The font of text inserted after the document was emptied, until a caller sets another format.
+    void SetDefaultFont(const QString& family, double points);
+
+    QString Text() const;
+    void SetText(const QString& text);
+
+    int SelStart() const;
+    void SetSelStart(int position);
+    int SelLength() const;
+    void SetSelLength(int length);
+    QString SelText() const;
+    void SetSelText(const QString& text);
+
+    std::optional<QString> SelFontName() const;
+    void SetSelFontName(const QString& name);
+    std::optional<double> SelFontSize() const;
+    void SetSelFontSize(double points);
+    // Points as text ("12"); text that is no size changes nothing.
+    void SetSelFontSize(const QString& points);
+    std::optional<bool> SelBold() const;
+    void SetSelBold(bool on);
+    std::optional<bool> SelItalic() const;
+    void SetSelItalic(bool on);
+    std::optional<bool> SelUnderline() const;
+    void SetSelUnderline(bool on);
+    std::optional<std::uint32_t> SelColor() const;
+    void SetSelColor(std::uint32_t bgr);
+    // Alignment::Left, Right or Centre; justified text reads as no value.
+    std::optional<int> SelAlignment() const;
+    void SetSelAlignment(int alignment);
+
+    // Caret to the end, the style values the run names set, then its text as SelText.
+    void AppendStyledText(const StyledRun& run);
+    void AppendStyledText(const StyledText& runs);
+
+    // Rich Text Format. On failure the document is unchanged and LastError() says why.
+    bool LoadFile(const QString& path);
+    // Writes the whole document, creating or replacing the file at once (never half written).
+    bool SaveFile(const QString& path, int format = 0);
+    QString LastError() const { return lastError_; }
+
+    // Prints the selection, or the whole document when nothing is selected; false when printing failed.
+    bool SelPrint(QPrinter& printer);
+
+    // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read.
+    bool InsertPictureAtCaret(const QString& path);
+    // Puts the picture handed over with SetPastePicture at `position`, in the alignment set there before;
+    // false when no picture was handed over.
+    bool PasteAtCaret(int position);
+    // What PasteAtCaret pastes: grid pictures are handed over here, the user's clipboard is left alone.
+    static void SetPastePicture(const QImage& picture);
+    static QImage PastePicture();
+
+    // Placing and showing, in twips.
+    int Left() const;
+    void SetLeft(int twips);
+    int Top() const;
+    void SetTop(int twips);
+    int Width() const;
+    void SetWidth(int twips);
+    int Height() const;
+    void SetHeight(int twips);
+    bool Visible() const { return !isHidden(); }
+    void SetVisible(bool visible) { setVisible(visible); }
+    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+    // The one place where the control's colour values meet Qt's.
+    static QColor colorFromBgr(std::uint32_t bgr);
+    static std::uint32_t bgrFromColor(const QColor& color);
+
+signals:
+    // After every change of caret or selection, by the user or by any operation.
+    void SelChange();
+
+private:
+    class Operation;
+    friend class Operation;
+
+    int endPosition() const { return document()->characterCount() - 1; }
+    void selectionMoved();
+    void announceSelection(bool always);
+    void mergeFormat(const QTextCharFormat& format);
+    void applyStyle(const TextStyle& style, QTextCursor& cursor);
+    template <class T, class F> std::optional<T> uniform(F valueOf) const;
+    QString fontNameOf(const QTextCharFormat& format) const;
+    double fontSizeOf(const QTextCharFormat& format) const;
+    bool boldOf(const QTextCharFormat& format) const;
+    bool italicOf(const QTextCharFormat& format) const;
+    bool underlineOf(const QTextCharFormat& format) const;
+    void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
+    static bool printPages(QTextDocument& document, QPrinter& printer);
+
+    int operations_ = 0;
+    int lastAnchor_ = 0;
+    int lastPosition_ = 0;
+    QString lastError_;
+};

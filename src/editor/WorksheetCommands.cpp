@@ -1,0 +1,162 @@
+// The toolbar commands of the worksheet editor: the view switch, Save, Print, QuickWord, Clipart and Quit.
+#include "editor/WorksheetEditor.h"
+#include "editor/WorksheetFiles.h"
+#include "platform/Dialogs.h"
+#include "platform/Forms.h"
+#include "state/Module1.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+
+void WorksheetEditor::Toolbar1_ButtonClick(QAction* Button) {
+    ToolbarCommand(Button->text());
+}
+
+void WorksheetEditor::ToolbarCommand(const QString& caption) {
+    if (caption == QLatin1String("Key") || caption == QLatin1String("Worksheet"))
+        SwitchKeyView();
+    else if (caption == QLatin1String("Save"))
+        SaveWorksheet();
+    else if (caption == QLatin1String("Print"))
+        PrintActivity();
+    else if (caption == QLatin1String("QuickWord"))
+        OpenInWordProcessor();
+    else if (caption == QLatin1String("Clipart"))
+        AddClipart();
+    else if (caption == QLatin1String("Quit"))
+        EndProgram();
+}
+
+bool WorksheetEditor::answerKeyOffered() const {
+    return Row.hasAnswerKey &&
+           !(Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved);
+}
+
+void WorksheetEditor::SwitchKeyView() {
+    if (!viewButton_)
+        return;
+    const bool keyShown = viewButton_->text() == QLatin1String("Worksheet");
+    showAnswerKey(!keyShown);
+    viewButton_->setText(keyShown ? QStringLiteral("Key") : QStringLiteral("Worksheet"));
+}
+
+void WorksheetEditor::restoreWorksheetView() {
+    if (!viewButton_)
+        return;
+    showAnswerKey(false);
+    viewButton_->setText(QStringLiteral("Key"));
+}
+
+bool WorksheetEditor::writeDocument(RichTextDocument* document, const QString& path) {
+    if (document->SaveFile(path, 0))
+        return true;
+    Dialogs::message(QStringLiteral("The file \"%1\" could not be saved: %2. The worksheet is still here, "
+                                    "unchanged.")
+                         .arg(path, document->LastError()),
+                     QStringLiteral("Error!"));
+    return false;
+}
+
+void WorksheetEditor::SaveWorksheet() {
+    restoreWorksheetView();
+    const std::optional<QString> answer =
+        Dialogs::input(QStringLiteral("What would you like to call this file?"),
+                       QStringLiteral("Name Saved File"), Module1.WorksheetTitle);
+    if (!answer || answer->isEmpty())
+        return;
+    const QString name = *answer;
+    if (const QString problem = WorksheetFiles::nameProblem(name); !problem.isEmpty()) {
+        Dialogs::message(problem, QStringLiteral("Oops!"));
+        return;
+    }
+    Module1.WorksheetTitle = name;
+    if (!writeDocument(QuizBox, WorksheetFiles::worksheetPath(name)))
+        return;
+    if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Save Answer Key?"),
+                                             QStringLiteral("Save Answer Key?")) == Answer::Yes) {
+        if (!writeDocument(answerDocument(), WorksheetFiles::answerKeyPath(name)))
+            return;
+    }
+    const QString quote = QStringLiteral("\"");
+    Dialogs::message(QString::fromLatin1(Row.saveOpening) + quote + QStringLiteral("worksheets") + quote +
+                         QStringLiteral(" folder of your Tavrelo directory as ") + quote + name +
+                         QStringLiteral(".rtf") + quote + QString::fromLatin1(Row.saveClosing),
+                     QStringLiteral("Export Successful"));
+}
+
+void WorksheetEditor::PrintActivity() {
+    restoreWorksheetView();
+    QPrinter printer;
+    printer.setCopyCount(1);
+    const std::optional<PrinterChoice> choice = Dialogs::choosePrinter(printer, PrinterOptions{true, false});
+    if (!choice)
+        return;
+    if (!choice->selectionOnly)
+        QuizBox->SetSelLength(0);
+    if (!QuizBox->SelPrint(printer))
+        return;
+    if (!Row.hasAnswerKey)
+        return;
+    if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Print Answer Key?"),
+                                             QStringLiteral("Print Answer Key?")) == Answer::Yes) {
+        RichTextDocument* answer = answerDocument();
+        showAnswerKey(true); // the view button keeps its caption "Key"
+        printer.setCopyCount(1);
+        if (!Dialogs::choosePrinter(printer, PrinterOptions{false, false})) {
+            restoreWorksheetView();
+            return;
+        }
+        answer->SetSelLength(0);
+        // The crossword's key is a wide grid picture.
+        if (Row.keyPrintsLandscape)
+            printer.setPageOrientation(QPageLayout::Landscape);
+        const bool printed = answer->SelPrint(printer);
+        if (Row.keyPrintsLandscape)
+            printer.setPageOrientation(QPageLayout::Portrait);
+        restoreWorksheetView();
+        if (!printed)
+            return;
+    }
+    Dialogs::message(QStringLiteral("This activity has been sent to your printer."),
+                     QStringLiteral("Activity Printed"));
+}
+
+void WorksheetEditor::OpenInWordProcessor() {
+    const bool reopened = Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved;
+    const QString name = reopened ? Module1.SavedWorksheetName : Module1.WorksheetTitle;
+    if (const QString problem = WorksheetFiles::nameProblem(name); !problem.isEmpty()) {
+        Dialogs::message(problem + QStringLiteral(" Please save the worksheet under another name first."),
+                         QStringLiteral("Oops!"));
+        return;
+    }
+    const QString worksheet = reopened ? WorksheetFiles::pathOf(name) : WorksheetFiles::worksheetPath(name);
+    if (!writeDocument(QuizBox, worksheet))
+        return;
+    QStringList arguments;
+    if (!reopened && Row.hasAnswerKey && Module1.AnswerKeyWanted == 1) {
+        const QString answerKey = WorksheetFiles::answerKeyPath(name);
+        if (!writeDocument(answerDocument(), answerKey))
+            return;
+        arguments << answerKey;
+    }
+    arguments << worksheet;
+    // The word processor gets the paths as arguments of their own; no shell reads them.
+    if (!QProcess::startDetached(Module1.QuickWordPath, arguments))
+        Dialogs::message(
+            QStringLiteral("The word processor \"%1\" could not be started. You can choose another "
+                           "one in the program options; the worksheet has been saved as \"%2\".")
+                .arg(QDir::toNativeSeparators(Module1.QuickWordPath), worksheet),
+            QStringLiteral("Error!"));
+}
+
+void WorksheetEditor::AddClipart() {
+    Module1.ClipArtPending = true;
+    Module1.CallingForm = QString::fromLatin1(Row.clipArtKey);
+    // CLIP-ART CHOOSER: replace this line with Forms::show<AddPic>(); once AddPic exists.
+}
+
+void WorksheetEditor::EndProgram() {
+    Forms::endProgram();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// The seven worksheet windows share one editor; this table holds everything in which they differ, so a
+// window only names its row.
+
+enum class WorksheetWindow {
+    QuizForm,
+    Scramble,
+    CodeForm,
+    WordSearchForm,
+    RiddleForm,
+    StudyGuideForm,
+    CrosswordWorksheet,
+};
+
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct EditorRow {
+    WorksheetWindow window = WorksheetWindow::QuizForm;
+    const char* name = ""; // the window's class and object name
+    const char* caption = "";
+
+    // Answer key
+    bool hasAnswerKey = true;             // also: the toolbar has the view button "Key"
+    bool answerIsAnswerBox1 = false;      // CrosswordWorksheet keeps its key in AnswerBox1
+    bool offersReopenedWorksheet = false; // QuizForm: ActivityKind 99 has no answer key anywhere
+    const char* answerFontName = "Times New Roman";
+    double answerFontSize = 14.25;
+    // Where PrepareEditorWindow puts the answer document.
+    enum class AnswerPlacement {
+        TakeLeftTop,
+        TakeAllAndHide,
+        Leave
+    } answerPlacement = AnswerPlacement::TakeLeftTop;
+    bool resizeAnswer = true; // ResizeBoxes sizes the answer document too
+    bool keyPrintsLandscape = false;
+
+    // Layout, in twips
+    TwipsRect quizBox;
+    std::array<TwipsRect, 3> styleButtons; // Bold, Italic, Underline
+    TwipsRect fontName, fontColor, fontSize;
+    int resizeMargin = 650;
+
+    // Texts and values
+    int nameDateSpaces = 5;
+    int smallestFontSize = 8;
+    std::int16_t lineWidth = 70;
+    const char* viewButtonTip = "Switch Views Beween Worksheet and Answer Key";
+    const char* saveOpening = "";
+    const char* saveClosing = "";
+    const char* clipArtKey = "";
+
+    // Menus
+    bool hasMenuBar = true;
+    bool backToQuizOptions = false;
+    const char* aboutCaption = "About This Program";
+    bool aboutShowsAboutForm = true;
+};
+
+const EditorRow& editorRow(WorksheetWindow window);

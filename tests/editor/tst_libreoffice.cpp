@@ -1,0 +1,230 @@
+// Saved worksheets in a real word processor: LibreOffice Writer (headless) opens what we write with the
+// same text, formats and pictures, and we read the RTF that LibreOffice writes, also from a file of ours
+// that it opened and saved again. Skipped only where LibreOffice is not installed (./test.sh installs it).
+#include "DocumentDump.h"
+#include "editor/RichTextDocument.h"
+#include "editor/rtf/RtfReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+
+QString soffice() {
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+// Runs LibreOffice headless with a profile of its own in `work`, converting `input` with `filter`
+// into `outDir`; the converted file's path, or an empty string with the reason in `error`.
+QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
+                const QString& outDir, QString& error, const QString& inputFilter = {}) {
+    QStringList arguments = {"-env:UserInstallation=" +
+                                 QUrl::fromLocalFile(QDir(work).filePath("profile")).toString(),
+                             "--headless", "--norestore", "--nolockcheck"};
+    if (!inputFilter.isEmpty())
+        arguments << "--infilter=" + inputFilter;
+    arguments << "--convert-to" << filter << "--outdir" << outDir << input;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice(), arguments);
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        error = "LibreOffice did not finish within four minutes";
+        return {};
+    }
+    const QString output = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." + extension);
+    if (process.exitCode() != 0 || !QFile::exists(output)) {
+        error = "LibreOffice failed: " + QString::fromLocal8Bit(process.readAll());
+        return {};
+    }
+    return output;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// LibreOffice's RTF import puts a six-per-em space (U+2006) before each blank of a run of blanks in a
+// proportional font, widening the run to how other word processors lay it out; a file of ours saved with
+// a monospaced font keeps its blanks as they are. The blanks themselves are what we compare.
+QString blanksAsSpaces(QString text) {
+    return text.remove(QChar(0x2006));
+}
+
+QString readUtf8(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+TextStyle style(const QString& font, double size, bool bold = false, bool italic = false,
+                bool underline = false, std::optional<std::uint32_t> color = std::nullopt,
+                std::optional<int> alignment = std::nullopt) {
+    return TextStyle{font, size, bold, italic, underline, color, alignment};
+}
+
+// A worksheet with every style, size, colour and alignment the editor offers, characters that RTF escapes
+// or cannot hold in its code page, and a picture.
+void writeWorksheet(RichTextDocument& doc, const QString& picture) {
+    const QString tnr = "Times New Roman", courier = "Courier New";
+    doc.SetDefaultFont(courier, 9.75);
+    doc.SetText(QString());
+    doc.AppendStyledText(StyledRun{"", style(tnr, 10, false, false, false, 0, Alignment::Centre)});
+    doc.AppendStyledText(
+        StyledRun{"Name_____________________________                            Date_______________\n", {}});
+    doc.AppendStyledText(
+        StyledRun{"\nAnimals and Plants\n", style(tnr, 18, true, false, false, 0, Alignment::Centre)});
+    doc.AppendStyledText(
+        StyledRun{"Directions: Choose the word.\n", style(tnr, 12, true, true, false, 0, Alignment::Centre)});
+    doc.AppendStyledText(StyledRun{"", style(tnr, 12, false, false, false, 0, Alignment::Left)});
+    doc.AppendStyledText(StyledRun{" 1) plain ", {}});
+    doc.AppendStyledText(StyledRun{"bold ", style(tnr, 12, true)});
+    doc.AppendStyledText(StyledRun{"italic ", style(tnr, 12, false, true)});
+    doc.AppendStyledText(StyledRun{"underlined ", style(tnr, 12, false, false, true)});
+    doc.AppendStyledText(StyledRun{"all three", style(tnr, 12, true, true, true)});
+    doc.AppendStyledText(StyledRun{"\n", style(tnr, 12, false, false, false)});
+    doc.AppendStyledText(StyledRun{"blue ", style(tnr, 12, false, false, false, 0xFF0000)});
+    doc.AppendStyledText(StyledRun{"red ", style(tnr, 12, false, false, false, 0xFF)});
+    doc.AppendStyledText(StyledRun{"green ", style(tnr, 12, false, false, false, 0xFF00)});
+    doc.AppendStyledText(StyledRun{"black\n", style(tnr, 12, false, false, false, 0)});
+    for (int size : {8, 10, 14, 24, 36, 72})
+        doc.AppendStyledText(StyledRun{QString("size %1 ").arg(size), style("Arial", size)});
+    doc.AppendStyledText(StyledRun{"\n", style("Arial", 12)});
+    doc.AppendStyledText(
+        StyledRun{"right aligned\n", style(courier, 12, false, false, false, 0, Alignment::Right)});
+    doc.AppendStyledText(StyledRun{"    a. back\\slash   b. {braces}   c. tab\there\n",
+                                   style(courier, 12, false, false, false, 0, Alignment::Left)});
+    doc.AppendStyledText(StyledRun{QString::fromUtf8("café € “quoted” – ½ Ärger Øre ñ ¿\n"), style(tnr, 12)});
+    doc.AppendStyledText(StyledRun{QString::fromUtf8("Кириллица Ελληνικά\n\n"), style(tnr, 12)});
+    doc.AppendStyledText(StyledRun{"", style(tnr, 12, false, false, false, 0, Alignment::Centre)});
+    QVERIFY(doc.InsertPictureAtCaret(picture));
+    doc.AppendStyledText(StyledRun{"\nthe end", style(tnr, 12, false, false, false, 0, Alignment::Left)});
+}
+
+} // namespace
+
+class TestLibreOffice : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void savedWorksheetOpensInLibreOffice();
+    void readsWhatLibreOfficeWrites();
+
+private:
+    QTemporaryDir work;
+};
+
+void TestLibreOffice::init() {
+    if (soffice().isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
+}
+
+void TestLibreOffice::savedWorksheetOpensInLibreOffice() {
+    QImage image(64, 40, QImage::Format_RGB32);
+    image.fill(QColor(30, 140, 60));
+    for (int x = 0; x < 64; ++x)
+        image.setPixelColor(x, x * 40 / 64, Qt::yellow);
+    const QString picture = QDir(work.path()).filePath("grid.png");
+    QVERIFY(image.save(picture));
+
+    RichTextDocument doc;
+    writeWorksheet(doc, picture);
+    if (QTest::currentTestFailed())
+        return;
+    const QString saved = QDir(work.path()).filePath("worksheet.rtf");
+    QVERIFY(doc.SaveFile(saved));
+
+    // The same text.
+    QString error;
+    const QString text = convert(work.path(), saved, "txt:Text (encoded):UTF8", "txt",
+                                 QDir(work.path()).filePath("text"), error);
+    QVERIFY2(!text.isEmpty(), qPrintable(error));
+    QString expected = doc.Text();
+    expected.remove(QChar::ObjectReplacementCharacter);
+    QString converted = blanksAsSpaces(readUtf8(text));
+    if (converted.endsWith('\n') && !expected.endsWith('\n'))
+        converted.chop(1);
+    QCOMPARE(converted, expected);
+
+    // The picture in the PDF, at its size.
+    const QString pdf = convert(work.path(), saved, "pdf", "pdf", QDir(work.path()).filePath("pdf"), error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+    const QStringList images = run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QCOMPARE(images.size(), 1);
+    const QStringList columns = images[0].simplified().split(' ');
+    QCOMPARE(columns.value(3), QString("64")); // width
+    QCOMPARE(columns.value(4), QString("40")); // height
+    const QString pdfText = run("pdftotext", {pdf, "-"});
+    QVERIFY(pdfText.contains("Animals and Plants"));
+    QVERIFY(pdfText.contains(QString::fromUtf8("Кириллица Ελληνικά")));
+
+    // LibreOffice keeps the formats: its own RTF of our file reads back as what we wrote.
+    const QString resaved =
+        convert(work.path(), saved, "rtf", "rtf", QDir(work.path()).filePath("rtf"), error);
+    QVERIFY2(!resaved.isEmpty(), qPrintable(error));
+    RichTextDocument reread;
+    QVERIFY2(reread.LoadFile(resaved), qPrintable(reread.LastError()));
+    QCOMPARE(blanksAsSpaces(reread.Text()), doc.Text());
+    QCOMPARE(blanksAsSpaces(dumpDocument(*reread.document(), false).join('\n')),
+             dumpDocument(*doc.document(), false).join('\n'));
+}
+
+void TestLibreOffice::readsWhatLibreOfficeWrites() {
+    // Our own page, which LibreOffice turns into its RTF: fonts, sizes, styles, colours, alignment, a
+    // table, a hyperlink field and characters outside the code page.
+    const QString html = QDir(work.path()).filePath("page.html");
+    QFile file(html);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<p align="center" style="font-family:'Times New Roman'; font-size:18pt"><b>Vocabulary Quiz</b></p>
+<p style="font-family:Arial; font-size:12pt">Plain <i>italic</i> <u>under</u> <span style="color:#0000ff">blue</span> <span style="color:#ff0000">red</span></p>
+<p align="right" style="font-family:'Courier New'; font-size:10pt">Right Кириллица Ελληνικά 漢字 😀 café €</p>
+<table border="1"><tr><td>one</td><td>two</td></tr><tr><td>three</td><td>four</td></tr></table>
+<p style="font-family:Arial; font-size:12pt">See <a href="http://example.com/">the link</a> here.</p>
+</body></html>
+)");
+    file.close();
+    QString error;
+    const QString rtf = convert(work.path(), html, "rtf", "rtf", QDir(work.path()).filePath("out"), error,
+                                "HTML (StarWriter)");
+    QVERIFY2(!rtf.isEmpty(), qPrintable(error));
+
+    RichTextDocument doc;
+    QVERIFY2(doc.LoadFile(rtf), qPrintable(doc.LastError()));
+    QStringList paragraphs = doc.Text().split('\n');
+    paragraphs.removeAll(QString());
+    QCOMPARE(paragraphs, QStringList({"Vocabulary Quiz", "Plain italic under blue red",
+                                      QString::fromUtf8("Right Кириллица Ελληνικά 漢字 😀 café €"), "one\ttwo",
+                                      "three\tfour", "See the link here."}));
+    QStringList dump = dumpDocument(*doc.document(), false);
+    dump.removeIf([](const QString& line) { return line.endsWith('|'); });
+    QCOMPARE(dump.value(0), QString("centre|{Times New Roman 18 B auto}Vocabulary Quiz"));
+    QVERIFY2(dump.value(1).contains("{Arial 12 - auto}Plain {Arial 12 I auto}italic{Arial 12 - auto} "
+                                    "{Arial 12 U auto}under{Arial 12 - auto} {Arial 12 - #0000ff}blue"
+                                    "{Arial 12 - auto} {Arial 12 - #ff0000}red"),
+             qPrintable(dump.value(1)));
+    QVERIFY2(dump.value(2).startsWith("right|{Courier New 10 - auto}Right"), qPrintable(dump.value(2)));
+}
+
+QTEST_MAIN(TestLibreOffice)
+#include "tst_libreoffice.moc"

@@ -1,0 +1,514 @@
+// The rich-text document operations the worksheet windows rely on: text and positions, selection formats
+// (mixed selections give no value), composing with AppendStyledText, the selection-change notification,
+// loading and saving, pictures, printing and placing in twips.
+#include "DocumentDump.h"
+#include "editor/RichTextDocument.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+
+TextStyle sized(double points) {
+    TextStyle s;
+    s.fontName = QStringLiteral("Times New Roman");
+    s.fontSize = points;
+    return s;
+}
+
+void select(RichTextDocument& doc, int start, int length) {
+    doc.SetSelStart(start);
+    doc.SetSelLength(length);
+}
+
+QString writePicture(const QTemporaryDir& dir, const QString& name, const char* format) {
+    QImage image(24, 12, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    const QString path = dir.filePath(name);
+    image.save(path, format);
+    return path;
+}
+
+QString pdfText(const QString& path) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestRichTextDocument : public QObject {
+    Q_OBJECT
+private slots:
+    void textAndPositions();
+    void selTextLineFeedsStartParagraphs();
+    void emptiedDocumentTakesDefaultFont();
+    void selectionFormats_data();
+    void selectionFormats();
+    void formatAtCaretAppliesToWhatIsTypedNext();
+    void colourValues_data();
+    void colourValues();
+    void alignment();
+    void fontSizeAsText();
+    void appendStyledText();
+    void appendStyledTextIgnoresSelection();
+    void selChange();
+    void loadAndSave();
+    void loadFailureLeavesDocument_data();
+    void loadFailureLeavesDocument();
+    void saveFailure();
+    void insertPicture();
+    void insertPictureRefusesOtherFiles();
+    void pasteAtCaret();
+    void selPrint();
+    void loadedPicturesDrawAndPrint();
+    void placingInTwips();
+};
+
+void TestRichTextDocument::textAndPositions() {
+    RichTextDocument doc;
+    doc.SetText("ab\ncd");
+    QCOMPARE(doc.Text(), QString("ab\ncd"));
+    QCOMPARE(doc.document()->blockCount(), 2);
+    doc.SetSelStart(100);
+    QCOMPARE(doc.SelStart(), 5); // the length of Text is the end position
+    doc.SetSelStart(1);
+    doc.SetSelLength(3);
+    QCOMPARE(doc.SelText(), QString("b\nc"));
+    doc.SetSelLength(50);
+    QCOMPARE(doc.SelLength(), 4);
+    doc.SetSelLength(-2);
+    QCOMPARE(doc.SelLength(), 0);
+    QCOMPARE(doc.SelStart(), 1);
+    doc.SetSelStart(-4);
+    QCOMPARE(doc.SelStart(), 0);
+    doc.SetText(QString());
+    QCOMPARE(doc.Text(), QString());
+    QCOMPARE(doc.SelStart(), 0);
+}
+
+void TestRichTextDocument::selTextLineFeedsStartParagraphs() {
+    RichTextDocument doc;
+    doc.SetText("one two");
+    select(doc, 3, 1);
+    doc.SetSelText("\n\nthree\n");
+    QCOMPARE(doc.Text(), QString("one\n\nthree\ntwo"));
+    QCOMPARE(doc.document()->blockCount(), 4);
+    QCOMPARE(doc.SelStart(), 11); // behind the inserted text
+    QCOMPARE(doc.SelLength(), 0);
+}
+
+void TestRichTextDocument::emptiedDocumentTakesDefaultFont() {
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.AppendStyledText(
+        StyledRun{"bold big", TextStyle{"Arial", 30, true, true, true, 0xFF, Alignment::Right}});
+    doc.SetText(QString());
+    QTest::keyClicks(&doc, "x");
+    select(doc, 0, 1);
+    QCOMPARE(doc.SelFontName(), std::optional<QString>("Courier New"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(9.75));
+    QCOMPARE(doc.SelBold(), std::optional<bool>(false));
+    QCOMPARE(doc.SelItalic(), std::optional<bool>(false));
+    QCOMPARE(doc.SelUnderline(), std::optional<bool>(false));
+    QCOMPARE(doc.SelColor(), std::optional<std::uint32_t>(0));
+    QCOMPARE(doc.SelAlignment(), std::optional<int>(Alignment::Left));
+}
+
+void TestRichTextDocument::selectionFormats_data() {
+    QTest::addColumn<TextStyle>("second");
+    QTest::addColumn<QString>("property");
+    QTest::addRow("font name") << TextStyle{"Arial", {}, {}, {}, {}, {}, {}} << "name";
+    QTest::addRow("font size") << TextStyle{{}, 20, {}, {}, {}, {}, {}} << "size";
+    QTest::addRow("bold") << TextStyle{{}, {}, true, {}, {}, {}, {}} << "bold";
+    QTest::addRow("italic") << TextStyle{{}, {}, {}, true, {}, {}, {}} << "italic";
+    QTest::addRow("underline") << TextStyle{{}, {}, {}, {}, true, {}, {}} << "underline";
+    QTest::addRow("colour") << TextStyle{{}, {}, {}, {}, {}, 0xFF00, {}} << "colour";
+}
+
+void TestRichTextDocument::selectionFormats() {
+    QFETCH(TextStyle, second);
+    QFETCH(QString, property);
+    RichTextDocument doc;
+    doc.AppendStyledText(StyledRun{"aaa", TextStyle{"Times New Roman", 12, false, false, false, 0, {}}});
+    doc.AppendStyledText(StyledRun{"bbb", second});
+    auto has = [&](int start, int length) {
+        select(doc, start, length);
+        if (property == "name")
+            return doc.SelFontName().has_value();
+        if (property == "size")
+            return doc.SelFontSize().has_value();
+        if (property == "bold")
+            return doc.SelBold().has_value();
+        if (property == "italic")
+            return doc.SelItalic().has_value();
+        if (property == "underline")
+            return doc.SelUnderline().has_value();
+        return doc.SelColor().has_value();
+    };
+    QVERIFY(has(0, 3));
+    QVERIFY(has(3, 3));
+    QVERIFY(!has(2, 2)); // mixed: no value
+    QVERIFY(has(1, 0));
+    // The other properties are the same over the whole text.
+    select(doc, 0, 6);
+    if (property != "size")
+        QCOMPARE(doc.SelFontSize(), std::optional<double>(12));
+    if (property != "bold")
+        QCOMPARE(doc.SelBold(), std::optional<bool>(false));
+    if (property != "colour")
+        QCOMPARE(doc.SelColor(), std::optional<std::uint32_t>(0));
+}
+
+void TestRichTextDocument::formatAtCaretAppliesToWhatIsTypedNext() {
+    RichTextDocument doc;
+    doc.AppendStyledText(StyledRun{"abc", sized(12)});
+    doc.SetSelStart(1);
+    doc.SetSelBold(true);
+    doc.SetSelFontSize(30);
+    doc.SetSelColor(0xFF0000);
+    QCOMPARE(doc.SelBold(), std::optional<bool>(true)); // the caret reads what comes next
+    QTest::keyClicks(&doc, "X");
+    QCOMPARE(doc.Text(), QString("aXbc"));
+    select(doc, 1, 1);
+    QCOMPARE(doc.SelBold(), std::optional<bool>(true));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(30));
+    QCOMPARE(doc.SelColor(), std::optional<std::uint32_t>(0xFF0000));
+    select(doc, 2, 2);
+    QCOMPARE(doc.SelBold(), std::optional<bool>(false));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(12));
+}
+
+void TestRichTextDocument::colourValues_data() {
+    QTest::addColumn<quint32>("bgr");
+    QTest::addColumn<QColor>("color");
+    QTest::addRow("black") << quint32(0) << QColor(0, 0, 0);
+    QTest::addRow("blue") << quint32(0xFF0000) << QColor(0, 0, 255);
+    QTest::addRow("red") << quint32(0xFF) << QColor(255, 0, 0);
+    QTest::addRow("green") << quint32(0xFF00) << QColor(0, 255, 0);
+    QTest::addRow("mixed") << quint32(0x123456) << QColor(0x56, 0x34, 0x12);
+}
+
+void TestRichTextDocument::colourValues() {
+    QFETCH(quint32, bgr);
+    QFETCH(QColor, color);
+    QCOMPARE(RichTextDocument::colorFromBgr(bgr), color);
+    QCOMPARE(RichTextDocument::bgrFromColor(color), bgr);
+    RichTextDocument doc;
+    doc.SetText("text");
+    select(doc, 0, 4);
+    doc.SetSelColor(bgr);
+    QCOMPARE(doc.SelColor(), std::optional<std::uint32_t>(bgr));
+    QCOMPARE(doc.textCursor().charFormat().foreground().color(), color);
+}
+
+void TestRichTextDocument::alignment() {
+    RichTextDocument doc;
+    doc.SetText("one\ntwo\nthree");
+    select(doc, 2, 4); // "e\ntw": two paragraphs
+    doc.SetSelAlignment(Alignment::Centre);
+    QCOMPARE(doc.SelAlignment(), std::optional<int>(Alignment::Centre));
+    QCOMPARE(dumpDocument(*doc.document(), false).join('|').count("centre"), 2);
+    select(doc, 0, 10); // centred and left
+    QCOMPARE(doc.SelAlignment(), std::optional<int>());
+    doc.SetSelStart(9);
+    doc.SetSelAlignment(Alignment::Right);
+    QCOMPARE(doc.SelAlignment(), std::optional<int>(Alignment::Right));
+    QTextBlockFormat justified;
+    justified.setAlignment(Qt::AlignJustify);
+    QTextCursor cursor = doc.textCursor();
+    cursor.mergeBlockFormat(justified);
+    doc.setTextCursor(cursor);
+    QCOMPARE(doc.SelAlignment(), std::optional<int>());
+}
+
+void TestRichTextDocument::fontSizeAsText() {
+    RichTextDocument doc;
+    doc.SetText("x");
+    select(doc, 0, 1);
+    doc.SetSelFontSize(QString("12"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(12));
+    doc.SetSelFontSize(QString("9.75"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(9.75));
+    doc.SetSelFontSize(QString("big"));
+    doc.SetSelFontSize(QString(""));
+    doc.SetSelFontSize(QString("-3"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(9.75));
+}
+
+void TestRichTextDocument::appendStyledText() {
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.SetText(QString());
+    doc.AppendStyledText(
+        StyledRun{"Title\n", TextStyle{"Times New Roman", 18, true, {}, {}, {}, Alignment::Centre}});
+    // Unnamed values stay as the text before left them.
+    doc.AppendStyledText(StyledRun{"Sub", TextStyle{{}, 12, {}, true, {}, {}, {}}});
+    doc.AppendStyledText(StyledRun{"", TextStyle{{}, {}, false, false, {}, {}, Alignment::Left}});
+    doc.AppendStyledText(StyledRun{"\nbody", TextStyle{"Courier New", {}, {}, {}, {}, {}, {}}});
+    QCOMPARE(doc.Text(), QString("Title\nSub\nbody"));
+    QCOMPARE(dumpDocument(*doc.document()),
+             QStringList({"centre|{Times New Roman 18 B auto}Title", "left|{Times New Roman 12 BI auto}Sub",
+                          "left|{Courier New 12 - auto}body"}));
+    QCOMPARE(doc.SelStart(), 14);
+    // A format set at the end, with nothing typed, is what the next append starts from.
+    doc.SetSelStart(14);
+    doc.SetSelBold(true);
+    doc.AppendStyledText(StyledRun{"", TextStyle{{}, {}, {}, true, {}, {}, {}}});
+    doc.AppendStyledText(StyledRun{"!", {}});
+    select(doc, 14, 1);
+    QCOMPARE(doc.SelBold(), std::optional<bool>(true));
+    QCOMPARE(doc.SelItalic(), std::optional<bool>(true));
+    doc.SetSelText(QString());
+
+    StyledText runs{{"a", sized(8)}, {"b\n", TextStyle{{}, {}, {}, {}, true, 0xFF, {}}}};
+    doc.AppendStyledText(runs);
+    QCOMPARE(doc.Text(), QString("Title\nSub\nbodyab\n"));
+    QCOMPARE(
+        dumpDocument(*doc.document()).value(2),
+        QString("left|{Courier New 12 - auto}body{Times New Roman 8 - auto}a{Times New Roman 8 U #ff0000}b"));
+}
+
+void TestRichTextDocument::appendStyledTextIgnoresSelection() {
+    RichTextDocument doc;
+    doc.SetText("keep this");
+    select(doc, 0, 4);
+    doc.AppendStyledText(StyledRun{" end", sized(10)});
+    QCOMPARE(doc.Text(), QString("keep this end"));
+    QCOMPARE(doc.SelStart(), 13);
+    QCOMPARE(doc.SelLength(), 0);
+}
+
+void TestRichTextDocument::selChange() {
+    RichTextDocument doc;
+    doc.show();
+    QSignalSpy spy(&doc, &RichTextDocument::SelChange);
+    doc.SetText("hello world");
+    QCOMPARE(spy.count(), 1); // new content: always
+    doc.SetSelStart(3);
+    QCOMPARE(spy.count(), 2);
+    doc.SetSelStart(3); // no change, no notification
+    QCOMPARE(spy.count(), 2);
+    doc.SetSelLength(4);
+    QCOMPARE(spy.count(), 3);
+    doc.SetSelBold(true); // formats do not move the selection
+    doc.SetSelAlignment(Alignment::Centre);
+    QCOMPARE(spy.count(), 3);
+    doc.AppendStyledText(StyledText{{"a", {}}, {"b", {}}, {"c", {}}});
+    QCOMPARE(spy.count(), 4); // once for the whole append
+    doc.SetSelText("x");
+    QCOMPARE(spy.count(), 5);
+    QTest::keyClick(&doc, Qt::Key_Left); // the user moving the caret
+    QCOMPARE(spy.count(), 6);
+    QTest::keyClick(&doc, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(spy.count(), 7);
+    QTest::keyClicks(&doc, "yz");
+    QCOMPARE(spy.count(), 9);
+}
+
+void TestRichTextDocument::loadAndSave() {
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    doc.AppendStyledText(StyledRun{"Saved\n", TextStyle{"Arial", 16, true, {}, {}, 0xFF, Alignment::Right}});
+    doc.AppendStyledText(StyledRun{"second", sized(10)});
+    const QString path = dir.filePath("out.rtf");
+    QVERIFY(doc.SaveFile(path, 0));
+    QVERIFY(QFile(path).size() > 0);
+
+    RichTextDocument reloaded;
+    reloaded.SetText("old content");
+    QSignalSpy spy(&reloaded, &RichTextDocument::SelChange);
+    QVERIFY(reloaded.LoadFile(path));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(reloaded.Text(), doc.Text());
+    QCOMPARE(dumpDocument(*reloaded.document()), dumpDocument(*doc.document()));
+    QCOMPARE(reloaded.SelStart(), 0);
+    QVERIFY(!reloaded.document()->isUndoAvailable());
+
+    // Saving again replaces the file.
+    doc.SetText("replaced");
+    QVERIFY(doc.SaveFile(path));
+    QVERIFY(reloaded.LoadFile(path));
+    QCOMPARE(reloaded.Text(), QString("replaced"));
+}
+
+void TestRichTextDocument::loadFailureLeavesDocument_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("missing file") << QByteArray() << QString();
+    QTest::addRow("not RTF") << QByteArray("plain words") << "The file is not a Rich Text Format file.";
+    QTest::addRow("damaged") << QByteArray("{\\rtf1 {\\b half")
+                             << "The file is damaged: it ends before all of its groups are closed.";
+}
+
+void TestRichTextDocument::loadFailureLeavesDocument() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("in.rtf");
+    if (!error.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    RichTextDocument doc;
+    doc.AppendStyledText(StyledRun{"worksheet", TextStyle{"Arial", 14, true, {}, {}, {}, {}}});
+    const QStringList before = dumpDocument(*doc.document());
+    QVERIFY(!doc.LoadFile(path));
+    QCOMPARE(dumpDocument(*doc.document()), before);
+    if (error.isEmpty())
+        QVERIFY(doc.LastError().startsWith("The file \"" + path + "\" cannot be opened: "));
+    else
+        QCOMPARE(doc.LastError(), error);
+}
+
+void TestRichTextDocument::saveFailure() {
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    doc.SetText("text");
+    QVERIFY(!doc.SaveFile(dir.filePath("no such folder/out.rtf")));
+    QVERIFY(!doc.LastError().isEmpty());
+    QVERIFY(!QDir(dir.path()).exists("no such folder"));
+    QCOMPARE(doc.Text(), QString("text"));
+}
+
+void TestRichTextDocument::insertPicture() {
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    doc.SetText("ab");
+    doc.SetSelStart(1);
+    QVERIFY(doc.InsertPictureAtCaret(writePicture(dir, "pic.bmp", "BMP")));
+    QCOMPARE(doc.Text(), QString("a") + QChar::ObjectReplacementCharacter + "b");
+    QCOMPARE(doc.SelStart(), 2);
+    QCOMPARE(dumpDocument(*doc.document(), false).value(0).contains("[picture 24x12]"), true);
+    QVERIFY(doc.InsertPictureAtCaret(writePicture(dir, "pic.jpg", "JPEG")));
+    QCOMPARE(doc.Text().count(QChar::ObjectReplacementCharacter), 2);
+}
+
+void TestRichTextDocument::insertPictureRefusesOtherFiles() {
+    QTemporaryDir dir;
+    QFile text(dir.filePath("notes.bmp"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a picture");
+    text.close();
+    RichTextDocument doc;
+    doc.SetText("ab");
+    QVERIFY(!doc.InsertPictureAtCaret(text.fileName()));
+    QVERIFY(!doc.InsertPictureAtCaret(dir.filePath("missing.png")));
+    QCOMPARE(doc.Text(), QString("ab"));
+}
+
+void TestRichTextDocument::pasteAtCaret() {
+    RichTextDocument doc;
+    doc.SetText("Directions\nAcross:");
+    RichTextDocument::SetPastePicture(QImage());
+    QVERIFY(!doc.PasteAtCaret(10));
+    QCOMPARE(doc.Text(), QString("Directions\nAcross:"));
+
+    QImage grid(40, 30, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    RichTextDocument::SetPastePicture(grid);
+    doc.SetSelStart(11);
+    doc.SetSelText("\n");
+    doc.SetSelStart(11);
+    doc.SetSelAlignment(Alignment::Centre);
+    QVERIFY(doc.PasteAtCaret(11));
+    QCOMPARE(doc.Text(), QString("Directions\n") + QChar::ObjectReplacementCharacter + "\nAcross:");
+    QCOMPARE(dumpDocument(*doc.document(), false).value(1), QString("centre|[picture 40x30]"));
+    RichTextDocument::SetPastePicture(QImage());
+}
+
+void TestRichTextDocument::selPrint() {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    doc.AppendStyledText(StyledRun{"First line\nSecond line\nThird line", sized(12)});
+    for (int i = 0; i < 120; ++i)
+        doc.AppendStyledText(StyledRun{QString("\nitem %1").arg(i), {}});
+
+    QPrinter whole;
+    whole.setOutputFormat(QPrinter::PdfFormat);
+    whole.setOutputFileName(dir.filePath("whole.pdf"));
+    QVERIFY(doc.SelPrint(whole));
+    const QString all = pdfText(dir.filePath("whole.pdf"));
+    QVERIFY(all.contains("First line"));
+    QVERIFY(all.contains("item 119"));
+    QVERIFY(all.contains('\f')); // more than one page
+    QVERIFY(!all.contains(QRegularExpression("^\\s*1\\s*$", QRegularExpression::MultilineOption)));
+
+    select(doc, 6, 11); // "line\nSecond"
+    QPrinter part;
+    part.setOutputFormat(QPrinter::PdfFormat);
+    part.setOutputFileName(dir.filePath("part.pdf"));
+    QVERIFY(doc.SelPrint(part));
+    QCOMPARE(pdfText(dir.filePath("part.pdf")).simplified(), QString("line Second"));
+    QCOMPARE(doc.SelLength(), 11); // printing leaves the document as it was
+
+    QPrinter broken;
+    broken.setOutputFormat(QPrinter::PdfFormat);
+    broken.setOutputFileName(dir.filePath("missing/part.pdf"));
+    QVERIFY(!doc.SelPrint(broken));
+}
+
+void TestRichTextDocument::loadedPicturesDrawAndPrint() {
+    QTemporaryDir dir;
+    RichTextDocument source;
+    source.SetText("picture: ");
+    source.SetSelStart(9);
+    QVERIFY(source.InsertPictureAtCaret(writePicture(dir, "p.png", "PNG")));
+    const QString path = dir.filePath("with picture.rtf");
+    QVERIFY(source.SaveFile(path));
+
+    RichTextDocument doc;
+    QVERIFY(doc.LoadFile(path));
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(10);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    QVERIFY(format.isValid());
+    const QVariant picture = doc.document()->resource(QTextDocument::ImageResource, QUrl(format.name()));
+    QCOMPARE(picture.value<QPixmap>().size(), QSize(24, 12));
+
+    if (QStandardPaths::findExecutable("pdfimages").isEmpty())
+        QSKIP("pdfimages (poppler-utils) is not installed");
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("picture.pdf"));
+    QVERIFY(doc.SelPrint(printer));
+    QProcess list;
+    list.start("pdfimages", {"-list", dir.filePath("picture.pdf")});
+    list.waitForFinished(30000);
+    QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 3);
+}
+
+void TestRichTextDocument::placingInTwips() {
+    QWidget parent;
+    RichTextDocument doc(&parent);
+    doc.SetLeft(-45);
+    doc.SetTop(855);
+    doc.SetWidth(9000);
+    doc.SetHeight(3000);
+    QCOMPARE(doc.geometry(), QRect(-3, 57, 600, 200));
+    QCOMPARE(doc.Left(), -45);
+    QCOMPARE(doc.Top(), 855);
+    QCOMPARE(doc.Width(), 9000);
+    QCOMPARE(doc.Height(), 3000);
+    doc.SetVisible(false);
+    QVERIFY(!doc.Visible());
+    doc.SetVisible(true);
+    QVERIFY(doc.Visible());
+}
+
+QTEST_MAIN(TestRichTextDocument)
+#include "tst_richtextdocument.moc"

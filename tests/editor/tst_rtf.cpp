@@ -1,0 +1,472 @@
+// Our RTF writer and reader: round trips of every format a worksheet uses, the RTF that other writers
+// produce (code pages, Unicode with its stand-ins, skipped destinations, fields, tables, pictures), and
+// damaged files that must fail cleanly.
+#include "DocumentDump.h"
+#include "editor/RichTextDocument.h"
+#include "editor/rtf/RtfPicture.h"
+#include "editor/rtf/RtfReader.h"
+#include "editor/rtf/RtfWriter.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TextStyle style(std::optional<QString> font, std::optional<double> size, std::optional<bool> bold = {},
+                std::optional<bool> italic = {}, std::optional<bool> underline = {},
+                std::optional<std::uint32_t> color = {}, std::optional<int> alignment = {}) {
+    return TextStyle{font, size, bold, italic, underline, color, alignment};
+}
+
+const QString tnr = QStringLiteral("Times New Roman");
+const QString courier = QStringLiteral("Courier New");
+
+QByteArray pictureBytes(const char* format, QSize size, QColor fill) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(fill);
+    for (int x = 0; x < size.width(); ++x)
+        image.setPixelColor(x, x % size.height(), Qt::black);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// The CRC of a PNG chunk (type and data), big-endian.
+QByteArray crc32(const QByteArray& bytes) {
+    quint32 crc = 0xFFFFFFFF;
+    for (char ch : bytes) {
+        crc ^= static_cast<unsigned char>(ch);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0u - (crc & 1)));
+    }
+    crc = ~crc;
+    return QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0'));
+}
+
+QStringList texts(const Rtf::Content& content) {
+    QStringList lines;
+    for (const Rtf::Paragraph& p : content.paragraphs) {
+        QString line;
+        for (const Rtf::Span& span : p.spans)
+            line += span.picture ? QStringLiteral("[picture]") : span.text;
+        lines << line;
+    }
+    return lines;
+}
+
+Rtf::Content parsed(const QByteArray& rtf) {
+    Rtf::Reader reader;
+    if (!reader.parse(rtf))
+        qWarning("parse failed: %s", qPrintable(reader.errorString()));
+    return reader.content();
+}
+
+} // namespace
+
+class TestRtf : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void pictureRoundTrip_data();
+    void pictureRoundTrip();
+    void writerOutput();
+    void writerEscapes_data();
+    void writerEscapes();
+    void readsText_data();
+    void readsText();
+    void readsFormats_data();
+    void readsFormats();
+    void readsPictures_data();
+    void readsPictures();
+    void damagedInputFails_data();
+    void damagedInputFails();
+    void failedReadLeavesDocument();
+};
+
+void TestRtf::roundTrip_data() {
+    QTest::addColumn<StyledText>("runs");
+    QTest::addRow("worksheet header and body") << StyledText{
+        {"", style(tnr, 10, false, false, false, 0, Alignment::Centre)},
+        {"\nName_____________________________                            Date_______________\n", {}},
+        {"\nVocabulary Quiz\n", style(tnr, 18, true, {}, {}, {}, Alignment::Centre)},
+        {"\nDirections: Choose the word.\n\n\n", style(tnr, 12, true, true, {}, {}, Alignment::Centre)},
+        {" 1) a meaning", style(tnr, 12, false, false, false, {}, Alignment::Left)},
+        {"\n    a. one     b. two\n", style(courier, 12)}};
+    QTest::addRow("styles and colours")
+        << StyledText{{"plain ", style(tnr, 12)},
+                      {"bold ", style({}, {}, true)},
+                      {"italic ", style({}, {}, false, true)},
+                      {"underlined ", style({}, {}, false, false, true)},
+                      {"all three ", style({}, {}, true, true, true)},
+                      {"blue ", style({}, {}, false, false, false, 0xFF0000)},
+                      {"red ", style({}, {}, {}, {}, {}, 0xFF)},
+                      {"green ", style({}, {}, {}, {}, {}, 0xFF00)},
+                      {"black", style({}, {}, {}, {}, {}, 0)},
+                      {"\nright\n", style(courier, 9, {}, {}, {}, 0x123456, Alignment::Right)},
+                      {"centred", style("Arial", 24, {}, {}, {}, {}, Alignment::Centre)}};
+    QTest::addRow("sizes") << StyledText{{"six ", style(tnr, 6)},
+                                         {"half ", style(tnr, 10.5)},
+                                         {"eight ", style(tnr, 8)},
+                                         {"big ", style(tnr, 72)},
+                                         {"huge", style(tnr, 200)}};
+    QTest::addRow("characters that RTF escapes")
+        << StyledText{{"back\\slash {braces} and a\ttab; semi;colon", style(tnr, 12)}};
+    QTest::addRow("Windows-1252 characters")
+        << StyledText{{QString::fromUtf8("é ü ñ Ä ß € “quotes” ‘single’ – — … © ½ ¿"), style(tnr, 12)}};
+    QTest::addRow("other scripts and surrogate pairs")
+        << StyledText{{QString::fromUtf8("Ελληνικά Кириллица 漢字 עברית 😀 𝄞 end"), style(tnr, 12)}};
+    QTest::addRow("no-break space and line separator")
+        << StyledText{{QString::fromUtf8("a\u00A0b") + QChar(0x2028) + "c", style(tnr, 12)}};
+    QTest::addRow("empty lines keep their size")
+        << StyledText{{"A\n\n", style(tnr, 18)}, {"\n\nB", style(tnr, 8)}};
+    QTest::addRow("ends with line feeds") << StyledText{{"last\n\n", style(tnr, 12)}};
+    QTest::addRow("empty document") << StyledText{};
+    QTest::addRow("font names outside ASCII")
+        << StyledText{{"x", style(QString::fromUtf8("Zapf Dingbäts"), 12)}};
+}
+
+void TestRtf::roundTrip() {
+    QFETCH(StyledText, runs);
+    RichTextDocument original;
+    original.SetDefaultFont(tnr, 12);
+    original.AppendStyledText(runs);
+
+    const QByteArray rtf = Rtf::write(*original.document());
+    RichTextDocument reread;
+    reread.SetDefaultFont(courier, 10);
+    Rtf::Reader reader;
+    QVERIFY2(reader.read(rtf, reread.document()), qPrintable(reader.errorString()));
+
+    QCOMPARE(reread.Text(), original.Text());
+    QCOMPARE(dumpDocument(*reread.document()), dumpDocument(*original.document()));
+    // Writing what was read into a document like the first gives the same file.
+    RichTextDocument again;
+    again.SetDefaultFont(tnr, 12);
+    QVERIFY(Rtf::Reader().read(rtf, again.document()));
+    QCOMPARE(Rtf::write(*again.document()), rtf);
+}
+
+void TestRtf::pictureRoundTrip_data() {
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QByteArray>("blip");
+    QTest::addRow("png") << QByteArray("png") << QByteArray("\\pngblip");
+    QTest::addRow("jpeg") << QByteArray("jpeg") << QByteArray("\\jpegblip");
+    QTest::addRow("bitmap, kept as png") << QByteArray("bmp") << QByteArray("\\pngblip");
+}
+
+void TestRtf::pictureRoundTrip() {
+    QFETCH(QByteArray, format);
+    QFETCH(QByteArray, blip);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("picture." + format);
+    const QByteArray bytes = pictureBytes(format.constData(), QSize(40, 24), Qt::yellow);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    RichTextDocument original;
+    original.SetDefaultFont(tnr, 12);
+    original.AppendStyledText({"before\n", style(tnr, 12, {}, {}, {}, {}, Alignment::Centre)});
+    QVERIFY(original.InsertPictureAtCaret(path));
+    original.AppendStyledText(StyledRun{"\n", {}});
+    original.AppendStyledText({"after", style(tnr, 12, {}, {}, {}, {}, Alignment::Left)});
+
+    const QByteArray rtf = Rtf::write(*original.document());
+    QVERIFY(rtf.contains("{\\pict" + blip + "\\picw40\\pich24\\picwgoal600\\pichgoal360\n"));
+    if (format != "bmp") // the picture's own bytes are written, not a new encoding of them
+        QVERIFY(rtf.contains(bytes.left(48).toHex()));
+
+    RichTextDocument reread;
+    reread.SetDefaultFont(tnr, 12);
+    QVERIFY(Rtf::Reader().read(rtf, reread.document()));
+    QCOMPARE(dumpDocument(*reread.document()), dumpDocument(*original.document()));
+    QCOMPARE(dumpDocument(*reread.document()).value(1), QString("centre|[picture 40x24]"));
+    QCOMPARE(Rtf::write(*reread.document()), rtf);
+}
+
+void TestRtf::writerOutput() {
+    RichTextDocument doc;
+    doc.SetDefaultFont(courier, 9.75);
+    doc.AppendStyledText({"Hi", style(tnr, 10, true, {}, {}, 0xFF0000, Alignment::Centre)});
+    doc.AppendStyledText({"\nthere", style({}, {}, false, {}, {}, 0)});
+    const QByteArray rtf = Rtf::write(*doc.document());
+    QCOMPARE(rtf, QByteArray("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                             "{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}"
+                             "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
+                             "{\\colortbl;\\red0\\green0\\blue255;\\red0\\green0\\blue0;}\n"
+                             "\\pard\\qc\\f1\\fs20\\b\\i0\\ulnone\\cf1 Hi\\par\n"
+                             "\\pard\\qc\\b0\\cf2 there\\par\n"
+                             "}\n"));
+}
+
+void TestRtf::writerEscapes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addRow("braces and backslash") << QString("a\\b{c}d") << QByteArray(" a\\\\b\\{c\\}d\\par");
+    QTest::addRow("leading blank after a control word") << QString(" x") << QByteArray("  x\\par");
+    QTest::addRow("code page character") << QString::fromUtf8("é€") << QByteArray("\\'e9\\'80\\par");
+    QTest::addRow("outside the code page") << QString::fromUtf8("Ω") << QByteArray("\\u937?\\par");
+    QTest::addRow("above 32767 is negative") << QString::fromUtf8("\uFF21") << QByteArray("\\u-223?\\par");
+    QTest::addRow("surrogate pair") << QString::fromUtf8("😀") << QByteArray("\\u-10179?\\u-8704?\\par");
+    QTest::addRow("tab") << QString("a\tb") << QByteArray(" a\\tab b\\par");
+    QTest::addRow("control characters are dropped") << QString("a\x01\x1f"
+                                                               "b")
+                                                    << QByteArray(" ab\\par");
+}
+
+void TestRtf::writerEscapes() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    RichTextDocument doc;
+    doc.AppendStyledText({text, style(tnr, 12)});
+    const QByteArray rtf = Rtf::write(*doc.document());
+    QVERIFY2(rtf.contains("\\cf0" + written), rtf.constData());
+    QCOMPARE(parsed(rtf).plainText(), QString(text).remove(QChar(1)).remove(QChar(0x1f)));
+}
+
+void TestRtf::readsText_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("paragraphs");
+    QTest::addRow("plain paragraphs")
+        << QByteArray("{\\rtf1 one\\par two\\par}") << QStringList{"one", "two"};
+    QTest::addRow("last paragraph without a mark")
+        << QByteArray("{\\rtf1 one\\par two}") << QStringList{"one", "two"};
+    QTest::addRow("empty paragraph before the end")
+        << QByteArray("{\\rtf1 one\\par\\par}") << QStringList{"one", ""};
+    QTest::addRow("line ends in the file mean nothing")
+        << QByteArray("{\\rtf1 on\r\ne\n\\par}") << QStringList{"one"};
+    QTest::addRow("backslash before a line end is a paragraph")
+        << QByteArray("{\\rtf1 a\\\nb}") << QStringList{"a", "b"};
+    QTest::addRow("control symbols") << QByteArray("{\\rtf1 \\{\\}\\\\ a\\~b\\_c\\-d}")
+                                     << QStringList{QString::fromUtf8("{}\\ a\u00A0b\u2011c\u00ADd")};
+    QTest::addRow("character words")
+        << QByteArray(
+               "{\\rtf1 a\\tab b\\line c\\emdash\\endash\\lquote\\rquote\\ldblquote\\rdblquote\\bullet}")
+        << QStringList{QString::fromUtf8("a\tb\u2028c—–‘’“”•")};
+    QTest::addRow("hex in the default code page")
+        << QByteArray("{\\rtf1\\ansi \\'e9\\'80\\'93}") << QStringList{QString::fromUtf8("é€“")};
+    QTest::addRow("raw 8-bit bytes") << QByteArray("{\\rtf1\\ansi caf\xe9}")
+                                     << QStringList{QString::fromUtf8("café")};
+    QTest::addRow("ansicpg 1251") << QByteArray("{\\rtf1\\ansi\\ansicpg1251 \\'cf\\'f0\\'e8}")
+                                  << QStringList{QString::fromUtf8("При")};
+    QTest::addRow("font charset chooses the code page")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset161 Greek;}}"
+                      "\\f0\\'e1 \\f1\\'e1}")
+        << QStringList{QString::fromUtf8("á α")};
+    QTest::addRow("double-byte code page")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset128 MS Mincho;}}\\f0\\'93\\'fa\\'96\\'7b}")
+        << QStringList{QString::fromUtf8("日本")};
+    QTest::addRow("mac code page") << QByteArray("{\\rtf1\\mac \\'8e}")
+                                   << QStringList{QString::fromUtf8("é")};
+    QTest::addRow("unicode with one stand-in")
+        << QByteArray("{\\rtf1 \\u937?x}") << QStringList{QString::fromUtf8("Ωx")};
+    QTest::addRow("unicode with a hex stand-in")
+        << QByteArray("{\\rtf1 \\u937\\'3fx}") << QStringList{QString::fromUtf8("Ωx")};
+    QTest::addRow("uc0 has no stand-in")
+        << QByteArray("{\\rtf1\\uc0 \\u937 x}") << QStringList{QString::fromUtf8("Ωx")};
+    QTest::addRow("uc2 skips two") << QByteArray("{\\rtf1\\uc2 \\u937 abx}")
+                                   << QStringList{QString::fromUtf8("Ωx")};
+    QTest::addRow("stand-in cut short by a group end")
+        << QByteArray("{\\rtf1\\uc3 {\\u937 a}bc}") << QStringList{QString::fromUtf8("Ωbc")};
+    QTest::addRow("uc is kept per group")
+        << QByteArray("{\\rtf1 {\\uc0 \\u937 }\\u937 xy}") << QStringList{QString::fromUtf8("ΩΩy")};
+    QTest::addRow("negative unicode")
+        << QByteArray("{\\rtf1 \\u-4064?}") << QStringList{QString::fromUtf8("\uF020")};
+    QTest::addRow("surrogate pair, negative")
+        << QByteArray("{\\rtf1 \\u-10179?\\u-8704?}") << QStringList{QString::fromUtf8("😀")};
+    QTest::addRow("surrogate pair, unsigned")
+        << QByteArray("{\\rtf1\\uc0 \\u55357\\uc1 \\u56832\\'3f}") << QStringList{QString::fromUtf8("😀")};
+    QTest::addRow("lone surrogate is replaced")
+        << QByteArray("{\\rtf1 a\\u-10179?b}") << QStringList{QString::fromUtf8("a\uFFFDb")};
+    QTest::addRow("out of range unicode is dropped")
+        << QByteArray("{\\rtf1 a\\u70000?b}") << QStringList{"ab"};
+    QTest::addRow("upr keeps the unicode copy")
+        << QByteArray("{\\rtf1 {\\upr{ansi}{\\*\\ud{\\u937?}}}}") << QStringList{QString::fromUtf8("Ω")};
+    QTest::addRow("ignorable destinations are skipped")
+        << QByteArray("{\\rtf1 a{\\*\\unknownthing b{c}}d{\\*\\generator Writer;}e}") << QStringList{"ade"};
+    QTest::addRow("header groups are skipped")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
+                      "{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}{\\header H}{\\footer F}"
+                      "{\\*\\listtable{\\list x}}body}")
+        << QStringList{"body"};
+    QTest::addRow("fields by their result")
+        << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt the link}} now "
+                      "{\\field{\\fldinst PAGE}{\\fldrslt 3}}}")
+        << QStringList{"see the link now 3"};
+    QTest::addRow("table cells and rows as text")
+        << QByteArray(
+               "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl one\\cell two\\cell\\cell\\row"
+               "\\trowd\\cellx1000\\pard\\intbl three\\cell\\row after}")
+        << QStringList{"one\ttwo", "three", "after"};
+    QTest::addRow("footnotes and annotations are skipped")
+        << QByteArray("{\\rtf1 a{\\footnote note}b{\\*\\annotation c}d}") << QStringList{"abd"};
+    QTest::addRow("hidden text is skipped")
+        << QByteArray("{\\rtf1 a{\\v hidden}b\\v c\\v0 d}") << QStringList{"abd"};
+    QTest::addRow("list numbers are text")
+        << QByteArray("{\\rtf1 {\\listtext 1.\\tab}item}") << QStringList{"1.\titem"};
+    QTest::addRow("binary data outside pictures")
+        << QByteArray("{\\rtf1 a\\bin4 {}\\bc}") << QStringList{"ac"};
+    QTest::addRow("text after the last group") << QByteArray("{\\rtf1 a}trailing\0", 18) << QStringList{"a"};
+    QTest::addRow("empty document") << QByteArray("{\\rtf1}") << QStringList{""};
+}
+
+void TestRtf::readsText() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, paragraphs);
+    Rtf::Reader reader;
+    QVERIFY2(reader.parse(rtf), qPrintable(reader.errorString()));
+    QCOMPARE(texts(reader.content()), paragraphs);
+}
+
+void TestRtf::readsFormats_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("dump");
+    const QByteArray tables =
+        "{\\rtf1\\ansi\\deff1{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman\\fcharset0 Times New "
+        "Roman{\\*\\falt Liberation Serif};}{\\f2 Courier New}}"
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}";
+    QTest::addRow("default font and size")
+        << tables + "x}" << QStringList{"left|{Times New Roman 12 - auto}x"};
+    QTest::addRow("groups restore the format")
+        << tables + "a{\\b\\i\\ul\\f0\\fs20\\cf1 b}c}"
+        << QStringList{
+               "left|{Times New Roman 12 - auto}a{Arial 10 BIU #ff0000}b{Times New Roman 12 - auto}c"};
+    QTest::addRow("off forms") << tables + "\\b\\i\\ul a\\b0 b\\i0 c\\ul0 d\\ul e\\ulnone f\\uldb g}"
+                               << QStringList{
+                                      "left|{Times New Roman 12 BIU auto}a{Times New Roman 12 IU auto}b"
+                                      "{Times New Roman 12 U auto}c{Times New Roman 12 - auto}d"
+                                      "{Times New Roman 12 U auto}e{Times New Roman 12 - auto}f"
+                                      "{Times New Roman 12 U auto}g"};
+    QTest::addRow("plain resets to the default font")
+        << tables + "\\f0\\fs40\\b\\cf2 a\\plain b}"
+        << QStringList{"left|{Arial 20 B #0000ff}a{Times New Roman 12 - auto}b"};
+    QTest::addRow("colour 0 and unknown colours are automatic")
+        << tables + "\\cf0 a\\cf9 b}" << QStringList{"left|{Times New Roman 12 - auto}ab"};
+    QTest::addRow("font entry without a semicolon")
+        << tables + "\\f2 x}" << QStringList{"left|{Courier New 12 - auto}x"};
+    QTest::addRow("unknown font is the default font")
+        << tables + "\\f7 x}" << QStringList{"left|{Times New Roman 12 - auto}x"};
+    QTest::addRow("alignment belongs to the paragraph")
+        << tables + "\\qc a\\par\\pard b\\qr\\par\\pard\\qj c\\par\\ql d}"
+        << QStringList{"centre|{Times New Roman 12 - auto}a", "right|{Times New Roman 12 - auto}b",
+                       "justify|{Times New Roman 12 - auto}c", "left|{Times New Roman 12 - auto}d"};
+    QTest::addRow("empty paragraph keeps its mark's size")
+        << tables + "a\\par\\fs36\\par b}"
+        << QStringList{"left|{Times New Roman 12 - auto}a", "left|{Times New Roman 18 - auto}",
+                       "left|{Times New Roman 18 - auto}b"};
+    QTest::addRow("font names in their code page")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}}\\f0 x}")
+        << QStringList{QString::fromUtf8("left|{Ариал 12 - auto}x")};
+}
+
+void TestRtf::readsFormats() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, dump);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Times New Roman", 12));
+    Rtf::Reader reader;
+    QVERIFY2(reader.read(rtf, &doc), qPrintable(reader.errorString()));
+    QCOMPARE(dumpDocument(doc), dump);
+}
+
+void TestRtf::readsPictures_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("dump");
+    const QByteArray png = pictureBytes("png", QSize(30, 20), Qt::red).toHex();
+    const QByteArray jpeg = pictureBytes("jpeg", QSize(30, 20), Qt::red).toHex();
+    const QByteArray raw = pictureBytes("png", QSize(30, 20), Qt::red);
+    QTest::addRow("png with goal size")
+        << "{\\rtf1 a{\\pict\\pngblip\\picw30\\pich20\\picwgoal900\\pichgoal600 " + png + "}b}"
+        << QStringList{"left|{Times New Roman 12 - auto}a[picture 60x40]{Times New Roman 12 - auto}b"};
+    QTest::addRow("jpeg scaled") << "{\\rtf1{\\pict\\jpegblip\\picscalex50\\picscaley200 " + jpeg + "}}"
+                                 << QStringList{"left|[picture 15x40]"};
+    QTest::addRow("format told by the bytes")
+        << "{\\rtf1{\\pict\\pngblip\n" + jpeg + "\n}}" << QStringList{"left|[picture 30x20]"};
+    QTest::addRow("binary picture data")
+        << "{\\rtf1{\\pict\\pngblip\\bin" + QByteArray::number(raw.size()) + " " + raw + "}}"
+        << QStringList{"left|[picture 30x20]"};
+    QTest::addRow("metafiles are left out") << QByteArray("{\\rtf1 a{\\pict\\wmetafile8 0100090000}b}")
+                                            << QStringList{"left|{Times New Roman 12 - auto}ab"};
+    QTest::addRow("shppict read once, nonshppict skipped")
+        << "{\\rtf1{\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn wzName}{\\sv x}}}\\pngblip " + png +
+               "}}{\\nonshppict{\\pict\\wmetafile8 " + png + "}}}"
+        << QStringList{"left|[picture 30x20]"};
+    QTest::addRow("shape picture, its stand-in skipped")
+        << "{\\rtf1{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn pib}{\\sv{\\pict\\pngblip " + png +
+               "}}}{\\sp{\\sn fFlipH}{\\sv 0}}}{\\shprslt{\\*\\do text}{\\pict\\pngblip " + png + "}}}}"
+        << QStringList{"left|[picture 30x20]"};
+    QTest::addRow("damaged picture bytes are left out") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}")
+                                                        << QStringList{"left|{Times New Roman 12 - auto}ab"};
+}
+
+void TestRtf::readsPictures() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, dump);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Times New Roman", 12));
+    Rtf::Reader reader;
+    QVERIFY2(reader.read(rtf, &doc), qPrintable(reader.errorString()));
+    QCOMPARE(dumpDocument(doc), dump);
+}
+
+void TestRtf::damagedInputFails_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("error");
+    const QString notRtf = "The file is not a Rich Text Format file.";
+    const QString unclosed = "The file is damaged: it ends before all of its groups are closed.";
+    QTest::addRow("empty") << QByteArray() << notRtf;
+    QTest::addRow("plain text") << QByteArray("Hello world") << notRtf;
+    QTest::addRow("group without rtf") << QByteArray("{\\pard x}") << notRtf;
+    QTest::addRow("truncated") << QByteArray("{\\rtf1 some text\\par more") << unclosed;
+    QTest::addRow("missing closing braces") << QByteArray("{\\rtf1 {\\b x}{{") << unclosed;
+    QTest::addRow("ends inside a control word")
+        << QByteArray("{\\rtf1 x\\") << QString("The file ends in the middle of a control word.");
+    QTest::addRow("huge number") << QByteArray("{\\rtf1\\fs99999999999 x}")
+                                 << QString("The file holds a number that is too large.");
+    QTest::addRow("number over 32 bits")
+        << QByteArray("{\\rtf1\\fs4294967296 x}") << QString("The file holds a number that is too large.");
+    QTest::addRow("endless control word") << "{\\rtf1\\" + QByteArray(100, 'a') + "}"
+                                          << QString("The file holds a control word that is too long.");
+    QTest::addRow("deep nesting") << "{\\rtf1 " + QByteArray(100000, '{')
+                                  << QString("The file is damaged: its groups are nested too deeply.");
+    QTest::addRow("bad hex") << QByteArray("{\\rtf1 \\'zz}")
+                             << QString("The file holds a character code that is not hexadecimal.");
+    QTest::addRow("hex cut short") << QByteArray("{\\rtf1 \\'4")
+                                   << QString("The file ends in the middle of a character code.");
+    QTest::addRow("bad picture data")
+        << QByteArray("{\\rtf1{\\pict\\pngblip 89504xyz}}")
+        << QString("The file is damaged: a picture in it holds data that is not hexadecimal.");
+    QTest::addRow("binary data past the end") << QByteArray("{\\rtf1{\\pict\\bin500 abc}}")
+                                              << QString("The file ends in the middle of binary data.");
+    // A PNG header that claims 30000 x 30000 pixels.
+    QByteArray huge = pictureBytes("png", QSize(1, 1), Qt::red);
+    huge.replace(16, 8, QByteArray::fromHex("0000753000007530"));
+    huge.replace(29, 4, crc32(huge.mid(12, 17)));
+    QTest::addRow("picture too large") << "{\\rtf1{\\pict\\pngblip " + huge.toHex() + "}}"
+                                       << QString("The file holds a picture that is too large.");
+}
+
+void TestRtf::damagedInputFails() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, error);
+    Rtf::Reader reader;
+    QVERIFY(!reader.parse(rtf));
+    QCOMPARE(reader.errorString(), error);
+    QVERIFY(reader.content().paragraphs.empty());
+}
+
+void TestRtf::failedReadLeavesDocument() {
+    QTextDocument doc;
+    doc.setPlainText("keep me");
+    Rtf::Reader reader;
+    QVERIFY(!reader.read("{\\rtf1 replaced\\par {", &doc));
+    QCOMPARE(doc.toPlainText(), QString("keep me"));
+}
+
+QTEST_MAIN(TestRtf)
+#include "tst_rtf.moc"

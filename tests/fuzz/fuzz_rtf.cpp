@@ -1,0 +1,46 @@
+// Feeds arbitrary bytes to the RTF reader. A file that is refused leaves the document as it was and says
+// why; a file that is read can be written and read again with the same text.
+// Seeds: files of our own, and libreoffice-html-page.rtf, which LibreOffice 7.4 wrote from a page of ours
+// with
+//   soffice --headless --infilter="HTML (StarWriter)" --convert-to rtf page.html
+// (a page like the one tests/editor/tst_libreoffice.cpp writes).
+#include "editor/rtf/RtfReader.h"
+#include "editor/rtf/RtfWriter.h"
+
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QUrl>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv); // fonts and image formats for the documents
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("before"));
+    Rtf::Reader reader;
+    if (!reader.read(bytes, &document)) {
+        if (reader.errorString().isEmpty() || document.toRawText() != QLatin1String("before"))
+            __builtin_trap();
+        return 0;
+    }
+    // The pictures decode as the document draws them.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                document.resource(QTextDocument::ImageResource,
+                                  QUrl(it.fragment().charFormat().toImageFormat().name()));
+    QTextDocument again;
+    Rtf::Reader second;
+    if (!second.read(Rtf::write(document), &again) || again.toRawText() != document.toRawText())
+        __builtin_trap();
+    return 0;
+}
