@@ -67,6 +67,7 @@ private slots:
     void renameChangesCaptionAndNameRow_data();
     void renameChangesCaptionAndNameRow();
     void renamePopupClosesWhenEditorIsClicked();
+    void renamePopupOfAClosedEditorWritesNothing();
     void saveAndQuit_data();
     void saveAndQuit();
     void saveAnsweredNoKeepsThePairInTheList();
@@ -452,6 +453,21 @@ void TestNewListEditor::renamePopupClosesWhenEditorIsClicked() {
     QTRY_VERIFY(!Forms::isLoaded<ChangeListName>());
     QCOMPARE(editor->windowTitle(), QString("Weather"));
     QCOMPARE(editor->TempList, (QStringList{kSep, "Weather"}));
+}
+
+void TestNewListEditor::renamePopupOfAClosedEditorWritesNothing() {
+    writeLists(sampleLists());
+    MakeNewList* editor = openNewList("Weather");
+    clickTool(editor, "Rename List");
+    ChangeListName* popup = shown<ChangeListName>();
+    retype(popup->TheName, "Climate");
+    editor->close();
+    QVERIFY(!Forms::programEnded()); // the pop-up is still open
+    clickButton(popup, "Command1");
+    QVERIFY(!Forms::isLoaded<ChangeListName>());
+    QCOMPARE(Module1.NewListName, QString("Weather"));
+    QCOMPARE(Module1.EditedListName, QString());
+    QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 
 void TestNewListEditor::saveAndQuit_data() {
