@@ -60,6 +60,7 @@ EditList::EditList() {
     DefList->hide();
     DefLabel = new QLabel(QStringLiteral("Meaning"), central);
     DefLabel->setObjectName(QStringLiteral("DefLabel"));
+    DefLabel->setTextFormat(Qt::PlainText); // a meaning is shown as typed, even one that looks like markup
     DefLabel->setWordWrap(true);
     DefLabel->setFrameShape(QFrame::StyledPanel);
     DefLabel->setMinimumHeight(48);
