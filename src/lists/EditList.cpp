@@ -75,7 +75,8 @@ EditList::EditList() {
     WordList->onDoubleClick = [this] {
         WordList_DblClick();
     };
-    resize(460, 500);
+    // Wide enough for every toolbar button, so none hides behind the overflow arrow.
+    resize(std::max(460, Toolbar1->sizeHint().width() + 24), 500);
 }
 
 QString EditList::TotalText(int count) {

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 MakeNewList::MakeNewList() {
@@ -73,7 +74,8 @@ MakeNewList::MakeNewList() {
     WordList1->onDoubleClick = [this] {
         WordList1_DblClick();
     };
-    resize(520, 520);
+    // Wide enough for every toolbar button, so none hides behind the overflow arrow.
+    resize(std::max(520, Toolbar1->sizeHint().width() + 24), 520);
 }
 
 void MakeNewList::Form_Load() {

@@ -165,6 +165,7 @@ void TestListEditor::opensWithTheListAndTheFirstRowSelected() {
         QCOMPARE(actions[i]->data().toString(), keys[i]);
         QCOMPARE(actions[i]->toolTip(), tips[i]);
         QVERIFY(!actions[i]->icon().pixmap(32).isNull());
+        QVERIFY(editor->Toolbar1->widgetForAction(actions[i])->isVisible()); // none behind the overflow arrow
     }
 }
 
