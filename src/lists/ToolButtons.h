@@ -6,11 +6,11 @@
 class QToolBar;
 
 // A toolbar of captioned picture buttons; windows tell the buttons apart by their caption.
-struct ToolButtonSpec {
+struct ToolButtonEntry {
     const char* caption;
     const char* key; // kept as the action's data
     const char* tip;
     const char* icon;
 };
 
-void AddToolButtons(QToolBar* toolbar, std::initializer_list<ToolButtonSpec> buttons);
+void AddToolButtons(QToolBar* toolbar, std::initializer_list<ToolButtonEntry> buttons);
