@@ -200,6 +200,40 @@ int main(int argc, char** argv) {
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(9, 12), 2.5, 2.5);
     });
+    icon(icons + "addword.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+        p.setBrush(QColor(0xf7, 0xf3, 0xe3));
+        p.drawRoundedRect(QRectF(3, 6, 20, 16), 3, 3);
+        QFont f(QStringLiteral("Liberation Serif"), 11, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(0x33, 0x33, 0x33));
+        p.drawText(QRectF(3, 6, 20, 16), Qt::AlignCenter, QStringLiteral("ab"));
+        p.setPen(QPen(QColor(0x2e, 0x8b, 0x3a), 4));
+        p.drawLine(QPointF(24, 18), QPointF(24, 30));
+        p.drawLine(QPointF(18, 24), QPointF(30, 24));
+    });
+    icon(icons + "rename.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x55, 0x55, 0x55), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3, 9, 26, 14));
+        QFont f(QStringLiteral("Liberation Sans"), 9, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(0x2b, 0x5f, 0x8f));
+        p.drawText(QRectF(4, 9, 20, 14), Qt::AlignCenter, QStringLiteral("Abc"));
+        p.setPen(QPen(QColor(0x33, 0x33, 0x33), 1.5));
+        p.drawLine(QPointF(25, 6), QPointF(25, 26));
+        p.drawLine(QPointF(22, 6), QPointF(28, 6));
+        p.drawLine(QPointF(22, 26), QPointF(28, 26));
+    });
+    icon(icons + "foreign.png", [](QPainter& p) {
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 1.5));
+        p.setBrush(QColor(0xf0, 0xcd, 0x88));
+        p.drawRoundedRect(QRectF(3, 3, 26, 26), 5, 5);
+        QFont f(QStringLiteral("Liberation Serif"), 17, QFont::Bold);
+        p.setFont(f);
+        p.setPen(QColor(0x3a, 0x26, 0x0a));
+        p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QString(QChar(0x00D1)));
+    });
     icon(icons + "tavrelo.png", [](QPainter& p) {
         p.setPen(QPen(QColor(0x6b, 0x4a, 0x1e), 1.5));
         p.setBrush(QColor(0xf0, 0xcd, 0x88));

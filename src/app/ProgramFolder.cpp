@@ -3,6 +3,7 @@
 #include "state/Module1.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ProgramFolder {
 
@@ -39,6 +40,18 @@ QString listFilePathFromSetting(const QString& line4, const QString& programPath
     if (folder.endsWith(QLatin1Char('\\')) || folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder + QLatin1Char('/') + listFile;
+}
+
+QString existingListFile(const QString& listFilePath) {
+    const QFileInfo wanted(listFilePath);
+    if (wanted.exists())
+        return listFilePath;
+    const QDir folder = wanted.dir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& name : files)
+        if (name.compare(wanted.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.filePath(name);
+    return listFilePath;
 }
 
 } // namespace ProgramFolder

@@ -23,6 +23,10 @@ QString settingsFilePath();
 // text is a folder, with or without a trailing separator ("\" counts as one too).
 QString listFilePathFromSetting(const QString& line4, const QString& programPath);
 
+// The list file as it stands on disk: when `listFilePath` does not exist but its folder holds the same name
+// in other capitals (THELISTS.DAT), that file; otherwise `listFilePath` unchanged.
+QString existingListFile(const QString& listFilePath);
+
 } // namespace ProgramFolder
 
 // Every line of the settings file in order, the whole file whatever its length.

@@ -4,7 +4,11 @@
 #include "app/JustForFun.h"
 #include "app/OpenWorksheet.h"
 #include "app/ProgramFolder.h"
+#include "app/ProgramOptions.h"
 #include "lists/ChooseList.h"
+#include "lists/CreateList.h"
+#include "lists/DeleteList.h"
+#include "lists/EditChooseList.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -143,7 +147,8 @@ bool Title::LoadSettings() {
         return false;
     }
     Data = settings.lines;
-    Module1.ListFilePath = ProgramFolder::listFilePathFromSetting(Data[3], Module1.ProgramPath);
+    Module1.ListFilePath =
+        ProgramFolder::existingListFile(ProgramFolder::listFilePathFromSetting(Data[3], Module1.ProgramPath));
     return true;
 }
 
@@ -194,7 +199,19 @@ void Title::Command3_Click() {
 
 void Title::Toolbar1_ButtonClick(QAction* Button) {
     const QString caption = Button->text();
-    if (caption == QLatin1String("Info")) {
+    if (caption == QLatin1String("Create List")) {
+        Forms::show<CreateList>();
+        Forms::unload(this);
+    } else if (caption == QLatin1String("View/Edit List")) {
+        Forms::show<EditChooseList>();
+        Forms::unload(this);
+    } else if (caption == QLatin1String("Delete List")) {
+        Forms::show<DeleteList>();
+        Forms::unload(this);
+    } else if (caption == QLatin1String("Options")) {
+        Forms::show<ProgramOptions>();
+        Forms::unload(this);
+    } else if (caption == QLatin1String("Info")) {
         Forms::show<AboutForm>();
     } else if (caption == QLatin1String("Quit")) {
         Forms::endProgram();

@@ -1,0 +1,116 @@
+#include "Driving.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolBar>
+
+namespace Driving {
+
+void clickButton(QObject* window, const QString& name) {
+    auto* button = window ? window->findChild<QPushButton*>(name) : nullptr;
+    if (!button) {
+        QTest::qFail(qPrintable("no button " + name), __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void clickTool(QObject* window, const QString& caption) {
+    auto* toolbar = window ? window->findChild<QToolBar*>(QStringLiteral("Toolbar1")) : nullptr;
+    if (toolbar)
+        for (QAction* action : toolbar->actions())
+            if (action->text() == caption) {
+                QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+                return;
+            }
+    QTest::qFail(qPrintable("no toolbar button " + caption), __FILE__, __LINE__);
+}
+
+QStringList toolCaptions(QObject* window) {
+    QStringList captions;
+    if (auto* toolbar = window ? window->findChild<QToolBar*>(QStringLiteral("Toolbar1")) : nullptr)
+        for (QAction* action : toolbar->actions())
+            captions << action->text();
+    return captions;
+}
+
+QStringList rowTexts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+namespace {
+
+QPoint rowCentre(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    if (!item)
+        return {};
+    list->scrollToItem(item);
+    return list->visualItemRect(item).center();
+}
+
+} // namespace
+
+void clickRow(QListWidget* list, int row) {
+    if (row < 0 || row >= list->count()) {
+        QTest::qFail(qPrintable(QStringLiteral("no row %1").arg(row)), __FILE__, __LINE__);
+        return;
+    }
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+}
+
+void clickRow(QListWidget* list, const QString& text) {
+    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) {
+        QTest::qFail(qPrintable("no row " + text), __FILE__, __LINE__);
+        return;
+    }
+    clickRow(list, list->row(found.first()));
+}
+
+void doubleClickRow(QListWidget* list, int row) {
+    const QPoint at = rowCentre(list, row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void doubleClickEmptyPart(QListWidget* list) {
+    const QPoint at(list->viewport()->width() / 2, list->viewport()->height() - 2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void typeText(QWidget* box, const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        // Letters beyond ASCII (and characters outside the code page) arrive as the text of a key event.
+        QString one(c);
+        if (c.isHighSurrogate() && i + 1 < text.size())
+            one += text[++i];
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, one, Qt::NoModifier);
+    }
+}
+
+void retype(QLineEdit* box, const QString& text) {
+    box->clear();
+    typeText(box, text);
+}
+
+void pressEnter(QWidget* box) {
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+bool activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+} // namespace Driving

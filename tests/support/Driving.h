@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Forms.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+class QLineEdit;
+class QListWidget;
+class QObject;
+class QWidget;
+
+// Driving windows as a user does: buttons by name, toolbar buttons by caption, list rows by text or row,
+// typing into text boxes. A control that is not there fails the calling test (QTest's failure state).
+namespace Driving {
+
+void clickButton(QObject* window, const QString& name);
+// Clicks the button of the window's toolbar "Toolbar1" whose caption is `caption`.
+void clickTool(QObject* window, const QString& caption);
+QStringList toolCaptions(QObject* window);
+
+QStringList rowTexts(const QListWidget* list);
+void clickRow(QListWidget* list, int row);
+void clickRow(QListWidget* list, const QString& text);
+void doubleClickRow(QListWidget* list, int row);
+// A double-click below the last row, where no row is.
+void doubleClickEmptyPart(QListWidget* list);
+
+// Types `text` key by key, any character included.
+void typeText(QWidget* box, const QString& text);
+// Clears the box and types `text` key by key.
+void retype(QLineEdit* box, const QString& text);
+void pressEnter(QWidget* box);
+
+// Activates `window` as a click on it would, and waits until the program has seen it.
+bool activate(QWidget* window);
+
+// The loaded window T once it is the active window, as it is when the teacher starts typing into it.
+template <class T> T* shown() {
+    T* window = Forms::find<T>();
+    if (window && !QTest::qWaitForWindowActive(window))
+        QTest::qFail("window never became active", __FILE__, __LINE__);
+    return window;
+}
+
+} // namespace Driving
