@@ -1,9 +1,9 @@
 #include "activities/QuizGenerators.h"
 
 #include "activities/ColumnRows.h"
+#include "platform/ListBoxSort.h"
 #include "platform/RandomSource.h"
 
-#include <QCollator>
 #include <QHash>
 #include <algorithm>
 #include <array>
@@ -406,14 +406,4 @@ bool hasEnoughChoices(int quizFormat, const WordTexts& listWords, const WordText
     if (quizFormat == QuizFormatValue::ChooseMeaning)
         return ChoiceDraw(listMeanings, listWordCount).distinctTexts() > kChoices;
     return true;
-}
-
-QStringList sortedAsListBox(QStringList entries) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(), [&](const QString& a, const QString& b) {
-        const int order = collator.compare(a, b);
-        return order != 0 ? order < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-    });
-    return entries;
 }

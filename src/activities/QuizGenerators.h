@@ -45,7 +45,3 @@ StyledText WriteAnswerKey(const QuizSheet& sheet);
 // formats always have enough.
 bool hasEnoughChoices(int quizFormat, const WordTexts& listWords, const WordTexts& listMeanings,
                       int listWordCount);
-
-// The entries in the order of a sorted list box: alphabetical in the user's locale without regard to case;
-// entries equal but for case keep one fixed order.
-QStringList sortedAsListBox(QStringList entries);

@@ -2,11 +2,11 @@
 
 #include "app/ProgramFolder.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBoxSort.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -44,12 +44,9 @@ void OpenWorksheet::Form_Load() {
     Twips::centre(this);
     Pictures::setBackground(this, ProgramFolder::file(QStringLiteral("tavrelobackground.jpg")));
 
-    QStringList names = QDir(ProgramFolder::worksheetsPath())
-                            .entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden, QDir::NoSort);
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(), collator);
-    File1->addItems(names);
+    File1->addItems(
+        sortedAsListBox(QDir(ProgramFolder::worksheetsPath())
+                            .entryList({QStringLiteral("*.rtf")}, QDir::Files | QDir::Hidden, QDir::NoSort)));
 
     if (File1->count() == 0) {
         Dialogs::message(QStringLiteral("There are no saved worksheets to open."),

@@ -1,7 +1,7 @@
 #include "app/QuickWordOption.h"
 
 #include "app/ProgramFolder.h"
-#include "platform/ClickLabel.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/Programs.h"
@@ -40,7 +40,7 @@ QuickWordOption::QuickWordOption() {
     Checks1 = new QCheckBox(this);
     Checks1->setObjectName(QStringLiteral("Checks1"));
     Checks1->setChecked(true);
-    Label1 = new ClickLabel(QStringLiteral("Enable Quick Word Option"), this);
+    Label1 = new ClickableLabel(QStringLiteral("Enable Quick Word Option"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     option->addWidget(Checks1);
     option->addWidget(Label1, 1);
@@ -50,7 +50,7 @@ QuickWordOption::QuickWordOption() {
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
 
     connect(Checks1, &QCheckBox::clicked, this, &QuickWordOption::Checks1_Click);
-    connect(Label1, &ClickLabel::clicked, this, &QuickWordOption::Label1_Click);
+    connect(Label1, &ClickableLabel::clicked, this, &QuickWordOption::Label1_Click);
     connect(Command1, &QPushButton::clicked, this, &QuickWordOption::Command1_Click);
     resize(420, 220);
 }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
-class ClickLabel;
+class ClickableLabel;
 class QCheckBox;
 class QLabel;
 class QPushButton;
@@ -21,9 +21,9 @@ public:
 
     QLabel* Label2 = nullptr; // the explanation
     QCheckBox* Checks1 = nullptr;
-    ClickLabel* Label1 = nullptr;    // "Enable Quick Word Option"; a click toggles the box
-    QPushButton* Command1 = nullptr; // "Done"
-    QStringList OptionsList;         // the settings file's lines
+    ClickableLabel* Label1 = nullptr; // "Enable Quick Word Option"; a click toggles the box
+    QPushButton* Command1 = nullptr;  // "Done"
+    QStringList OptionsList;          // the settings file's lines
 
     QString WordProcessorPath;
     // What the file dialog FindWord holds: the program chosen while this window is open, or nothing.

@@ -8,11 +8,11 @@
 #include "lists/ListFile.h"
 #include "lists/QuizOptions5.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBoxSort.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
-#include <QCollator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -78,11 +78,7 @@ void ChooseList::Form_Load() {
         Dialogs::message(names.error, QStringLiteral("Error!"));
         return;
     }
-    QStringList sorted = names.lines;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(sorted.begin(), sorted.end(), collator);
-    TheLists->addItems(sorted);
+    TheLists->addItems(sortedAsListBox(names.lines));
 }
 
 void ChooseList::TheLists_Click() {

@@ -6,11 +6,11 @@
 #include "lists/EditList.h"
 #include "lists/ListFile.h"
 #include "platform/Dialogs.h"
+#include "platform/ListBoxSort.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
-#include <QCollator>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -53,11 +53,7 @@ void EditChooseList::Form_Load() {
         Dialogs::message(names.error, QStringLiteral("Error!"));
         return;
     }
-    QStringList sorted = names.lines;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(sorted.begin(), sorted.end(), collator);
-    TheLists->addItems(sorted);
+    TheLists->addItems(sortedAsListBox(names.lines));
 }
 
 void EditChooseList::Command1_Click() {

@@ -3,7 +3,7 @@
 #include "lists/EditList.h"
 #include "lists/FLForm.h"
 #include "lists/ListText.h"
-#include "platform/ClickLabel.h"
+#include "platform/ClickableLabel.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
@@ -35,7 +35,7 @@ EditWord::EditWord() {
     boxes->addWidget(Label2, 1, 0);
     boxes->addWidget(TheMeaning, 1, 1);
     layout->addLayout(boxes);
-    Label3 = new ClickLabel(QStringLiteral("Insert Foreign Language Character"), this);
+    Label3 = new ClickableLabel(QStringLiteral("Insert Foreign Language Character"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     QFont underlined = Label3->font();
     underlined.setUnderline(true);
@@ -52,7 +52,7 @@ EditWord::EditWord() {
 
     connect(Command1, &QPushButton::clicked, this, &EditWord::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &EditWord::Command2_Click);
-    connect(Label3, &ClickLabel::clicked, this, &EditWord::Label3_Click);
+    connect(Label3, &ClickableLabel::clicked, this, &EditWord::Label3_Click);
     resize(400, 150);
 }
 

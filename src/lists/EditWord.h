@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-class ClickLabel;
+class ClickableLabel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,9 +21,9 @@ public:
     QLineEdit* TheWord = nullptr;
     QLabel* Label2 = nullptr; // "Meaning:"
     QLineEdit* TheMeaning = nullptr;
-    ClickLabel* Label3 = nullptr;    // "Insert Foreign Language Character"
-    QPushButton* Command1 = nullptr; // "Done"
-    QPushButton* Command2 = nullptr; // "Cancel"
+    ClickableLabel* Label3 = nullptr; // "Insert Foreign Language Character"
+    QPushButton* Command1 = nullptr;  // "Done"
+    QPushButton* Command2 = nullptr;  // "Cancel"
 
 public slots:
     void Command1_Click();

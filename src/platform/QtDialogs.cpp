@@ -11,6 +11,7 @@ namespace {
 
 Answer ask(const QString& text, const QString& title, QMessageBox::StandardButtons buttons) {
     QMessageBox box(QMessageBox::Question, title, text, buttons, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // list names and paths are never markup
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -25,6 +26,7 @@ Answer ask(const QString& text, const QString& title, QMessageBox::StandardButto
 
 void QtDialogs::message(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

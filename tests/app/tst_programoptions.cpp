@@ -9,7 +9,7 @@
 #include "app/Title.h"
 #include "lists/DeleteList.h"
 #include "lists/EditChooseList.h"
-#include "platform/ClickLabel.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Forms.h"
 #include "state/Module1.h"
 
@@ -423,7 +423,7 @@ void TestProgramOptions::quickWordCaptions() {
                 "processor of your choice for instant editing. It makes quiz and worksheet creation much "
                 "easier and more versatile. If you have trouble with this option on, return here to turn it "
                 "off again."));
-    QCOMPARE(control<ClickLabel>(quick, "Label1")->text(), QString("Enable Quick Word Option"));
+    QCOMPARE(control<ClickableLabel>(quick, "Label1")->text(), QString("Enable Quick Word Option"));
     QCOMPARE(control<QPushButton>(quick, "Command1")->text(), QString("Done"));
     QVERIFY(control<QCheckBox>(quick, "Checks1"));
 }

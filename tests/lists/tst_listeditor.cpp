@@ -14,7 +14,7 @@
 #include "lists/ListBox.h"
 #include "lists/ListText.h"
 #include "platform/Caption.h"
-#include "platform/ClickLabel.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Forms.h"
 #include "state/Module1.h"
 
@@ -492,7 +492,7 @@ void TestListEditor::editWordWritesAtActivation() {
     QCOMPARE(popup->windowTitle(), QString("Edit"));
     QCOMPARE(control<QLabel>(popup, "Label1")->text(), QString("Word:"));
     QCOMPARE(control<QLabel>(popup, "Label2")->text(), QString("Meaning:"));
-    QCOMPARE(control<ClickLabel>(popup, "Label3")->text(), QString("Insert Foreign Language Character"));
+    QCOMPARE(control<ClickableLabel>(popup, "Label3")->text(), QString("Insert Foreign Language Character"));
     QCOMPARE(control<QPushButton>(popup, "Command1")->text(), QString("Done"));
     QCOMPARE(control<QPushButton>(popup, "Command2")->text(), QString("Cancel"));
     QCOMPARE(Module1.PendingWord, QString("hen"));
@@ -609,7 +609,7 @@ void TestListEditor::paletteFromEditWord() {
     EditList* editor = openEditor("Colors");
     clickTool(editor, "Edit Word");
     EditWord* popup = shown<EditWord>();
-    QTest::mouseClick(control<ClickLabel>(popup, "Label3"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
     QCOMPARE(Module1.CallingForm, QString("editword"));
     FLForm* palette = Forms::find<FLForm>();
     QVERIFY(palette && palette->isVisible());
@@ -617,16 +617,16 @@ void TestListEditor::paletteFromEditWord() {
     clickButton(palette, "FLButton_1");
     QVERIFY(!Forms::isLoaded<FLForm>()); // one letter per opening
     QCOMPARE(popup->TheMeaning->text(), QString("the colour of blood") + QChar(233));
-    QTest::mouseClick(control<ClickLabel>(popup, "Label3"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
     clickButton(Forms::find<FLForm>(), "FLButton_0");
     QCOMPARE(popup->TheWord->text(), QString("redA"));
-    QTest::mouseClick(control<ClickLabel>(popup, "Label3"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
     clickButton(Forms::find<FLForm>(), "Command1");
     QVERIFY(!Forms::isLoaded<FLForm>());
     QCOMPARE(popup->TheWord->text(), QString("redA"));
 
     // The palette of a word pop-up that closed meanwhile writes nothing anywhere.
-    QTest::mouseClick(control<ClickLabel>(popup, "Label3"), Qt::LeftButton);
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
     palette = Forms::find<FLForm>();
     clickButton(popup, "Command2");
     QVERIFY(!Forms::isLoaded<EditWord>());
