@@ -1,7 +1,10 @@
-// Composing a quiz of 300 words in each format: the body and the answer key, as the quiz window does.
+// Composing a quiz of 300 words in each format: the body and the answer key, as the quiz window does; and
+// the same written into the worksheet and answer-key documents, as the window's load writes them.
 #include "activities/QuizGenerators.h"
+#include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,7 +36,40 @@ void ComposeQuiz(benchmark::State& state) {
     }
 }
 
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+void ComposeQuizIntoDocuments(benchmark::State& state) {
+    application();
+    const QuizSheet full = fullSheet(static_cast<int>(state.range(0)));
+    RandomSource random;
+    RichTextDocument quizBox;
+    RichTextDocument answerBox;
+    TextStyle body;
+    body.fontName = QStringLiteral("Times New Roman");
+    body.fontSize = 12;
+    body.bold = false;
+    body.italic = false;
+    body.alignment = Alignment::Left;
+    for (auto _ : state) {
+        QuizSheet sheet = full;
+        quizBox.SetText(QString());
+        quizBox.AppendStyledText(StyledRun{QString(), body});
+        quizBox.AppendStyledText(WriteQuizBody(sheet, random));
+        answerBox.SetText(QString());
+        answerBox.AppendStyledText(WriteAnswerKey(sheet));
+        benchmark::DoNotOptimize(quizBox.document());
+    }
+}
+
 } // namespace
 
 // 1 choose the word, 2 matching, 3 fill-in, 4 word bank, 5 choose the meaning, 6 alphabetize.
 BENCHMARK(ComposeQuiz)->ArgName("format")->DenseRange(1, 6)->Unit(benchmark::kMillisecond);
+BENCHMARK(ComposeQuizIntoDocuments)->ArgName("format")->DenseRange(1, 6)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "app/OpenWorksheet.h"
 
+#include "activities/QuizForm.h"
 #include "app/ProgramFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/ListBoxSort.h"
@@ -77,4 +78,8 @@ void OpenWorksheet::OpenChosenFile() {
         return;
     Module1.SavedWorksheetName = item->text();
     Module1.ActivityKind = ActivityKindValue::OpenSaved;
+    // A quiz window still open from before makes way, so that this file is loaded. The main window stays
+    // loaded behind.
+    Forms::showFresh<QuizForm>();
+    Forms::unload(this);
 }

@@ -30,8 +30,7 @@ void WorksheetEditor::ToolbarCommand(const QString& caption) {
 }
 
 bool WorksheetEditor::answerKeyOffered() const {
-    return Row.hasAnswerKey &&
-           !(Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved);
+    return Row.hasAnswerKey && !reopened_;
 }
 
 void WorksheetEditor::SwitchKeyView() {
@@ -124,8 +123,8 @@ void WorksheetEditor::PrintActivity() {
 }
 
 void WorksheetEditor::OpenInWordProcessor() {
-    const bool reopened = Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved;
-    const QString name = reopened ? Module1.SavedWorksheetName : Module1.WorksheetTitle;
+    const bool reopened = reopened_;
+    const QString name = reopened ? reopenedFile_ : Module1.WorksheetTitle;
     if (const QString problem = WorksheetFiles::nameProblem(name); !problem.isEmpty()) {
         Dialogs::message(problem + QStringLiteral(" Please save the worksheet under another name first."),
                          QStringLiteral("Oops!"));

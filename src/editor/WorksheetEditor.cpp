@@ -273,7 +273,9 @@ void WorksheetEditor::FinishEditorSetup() {
     if (Module1.QuickWordOn)
         toolbarButton(4)->setEnabled(true);
     // A reopened worksheet has no answer key to show.
-    if (Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved && viewButton_)
+    reopened_ = Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved;
+    reopenedFile_ = reopened_ ? Module1.SavedWorksheetName : QString();
+    if (reopened_ && viewButton_)
         viewButton_->setEnabled(false);
     FillFontCombos();
     // The lists follow the caret's new place; a caret already there raises no notification.

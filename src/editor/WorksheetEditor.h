@@ -115,4 +115,8 @@ private:
     bool writeDocument(RichTextDocument* document, const QString& path);
 
     QAction* viewButton_ = nullptr;
+    // A worksheet reopened from its file, and that file's name, as they were when the window was set up:
+    // the main window stays usable under it, so Module1 may have moved on to another activity since.
+    bool reopened_ = false;
+    QString reopenedFile_;
 };

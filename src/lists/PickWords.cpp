@@ -1,5 +1,6 @@
 #include "lists/PickWords.h"
 
+#include "activities/QuizForm.h"
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
 #include "lists/CountText.h"
@@ -265,8 +266,10 @@ bool PickWords::ShowActivityWindow() {
     switch (Module1.ActivityKind) {
     case ActivityKindValue::Quiz:
     case ActivityKindValue::Alphabetize:
-        // QuizForm comes here.
-        return false;
+        // A quiz window still open (a reopened worksheet) makes way for the new quiz. When the list cannot
+        // make this quiz, QuizForm says so and shows the main window instead; either way the picker is done.
+        Forms::showFresh<QuizForm>();
+        return true;
     case ActivityKindValue::Scramble:
         // Scramble comes here.
         return false;

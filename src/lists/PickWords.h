@@ -69,8 +69,9 @@ private:
     void MarkFirstRows(int count);
     void ReturnToMainScreen();
 
-    // Where "Done" leads for the activity; false while that window is not part of the program yet, and the
-    // picker then stays open.
+    // Where "Done" leads for the activity; true once the picker is done (the activity window took over,
+    // or it sent the teacher back to the main window), false while that window is not part of the program
+    // yet, and the picker then stays open.
     bool ShowActivityWindow();
     // "Done" and BestChoice for a crossword: the solved-grid window CrossWord is loaded and the progress
     // window PleaseWait shown.

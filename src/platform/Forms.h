@@ -42,6 +42,14 @@ public:
         return window;
     }
 
+    // Shows a new instance: one still loaded is unloaded first, so that Form_Load runs again. A worksheet
+    // window composes only in its Form_Load, and showing a loaded one would silently keep the old sheet.
+    // Returns nullptr when the new window unloaded itself while loading.
+    template <class T> static T* showFresh() {
+        unload(find(typeid(T)));
+        return show<T>();
+    }
+
     template <class T> static T* find() { return static_cast<T*>(find(typeid(T))); }
     template <class T> static bool isLoaded() { return find(typeid(T)) != nullptr; }
     template <class T> static void unload() { unload(find(typeid(T))); }

@@ -1,6 +1,7 @@
 // The main window and the small windows it opens: captions, the toolbar, the activity buttons, "Just For
 // Fun", the about box, the reminder, the saved-worksheet chooser and "Quit".
 #include "WindowTestCase.h"
+#include "activities/QuizForm.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/JustForFun.h"
@@ -284,6 +285,12 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
     QCOMPARE(Module1.SavedWorksheetName, QString("Weather Quiz(Answer Key).rtf"));
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::OpenSaved);
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(0));
+    // The quiz window shows the file; the chooser is gone and the main window stays behind.
+    QuizForm* quiz = Forms::find<QuizForm>();
+    QVERIFY(quiz && quiz->isVisible());
+    QCOMPARE(quiz->windowTitle(), QString("Weather Quiz(Answer Key).rtf"));
+    QVERIFY(!Forms::isLoaded<OpenWorksheet>());
+    QVERIFY(Forms::find<Title>() == title && title->isVisible());
 }
 
 void TestMainWindow::openWorksheetCancel() {

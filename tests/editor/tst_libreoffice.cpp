@@ -2,6 +2,7 @@
 // same text, formats and pictures, and we read the RTF that LibreOffice writes, also from a file of ours
 // that it opened and saved again. Skipped only where LibreOffice is not installed (./test.sh installs it).
 #include "DocumentDump.h"
+#include "LibreOffice.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfReader.h"
 
@@ -16,65 +17,16 @@
 
 namespace {
 
-QString soffice() {
-    for (const char* name : {"soffice", "libreoffice"}) {
-        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (!path.isEmpty())
-            return path;
-    }
-    return {};
-}
-
-// Runs LibreOffice headless with a profile of its own in `work`, converting `input` with `filter`
-// into `outDir`; the converted file's path, or an empty string with the reason in `error`.
-QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
-                const QString& outDir, QString& error, const QString& inputFilter = {}) {
-    QStringList arguments = {"-env:UserInstallation=" +
-                                 QUrl::fromLocalFile(QDir(work).filePath("profile")).toString(),
-                             "--headless", "--norestore", "--nolockcheck"};
-    if (!inputFilter.isEmpty())
-        arguments << "--infilter=" + inputFilter;
-    arguments << "--convert-to" << filter << "--outdir" << outDir << input;
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(soffice(), arguments);
-    if (!process.waitForFinished(240000)) {
-        process.kill();
-        process.waitForFinished();
-        error = "LibreOffice did not finish within four minutes";
-        return {};
-    }
-    const QString output = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." + extension);
-    if (process.exitCode() != 0 || !QFile::exists(output)) {
-        error = "LibreOffice failed: " + QString::fromLocal8Bit(process.readAll());
-        return {};
-    }
-    return output;
-}
+using LibreOffice::blanksAsSpaces;
+using LibreOffice::convert;
+using LibreOffice::readUtf8;
+using LibreOffice::soffice;
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// LibreOffice's RTF import puts a six-per-em space (U+2006) before each blank of a run of blanks in a
-// proportional font, widening the run to how other word processors lay it out; a file of ours saved with
-// a monospaced font keeps its blanks as they are. The blanks themselves are what we compare.
-QString blanksAsSpaces(QString text) {
-    return text.remove(QChar(0x2006));
-}
-
-QString readUtf8(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    text.replace("\r\n", "\n");
-    return text;
 }
 
 TextStyle style(const QString& font, double size, bool bold = false, bool italic = false,

@@ -2,10 +2,12 @@
 // its reminder, the routing by activity, the default headings and "Go Back".
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/Title.h"
+#include "editor/WorksheetEditor.h"
 #include "lists/ChooseList.h"
 #include "lists/PickWords.h"
 #include "lists/QuizOptions5.h"
@@ -20,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
@@ -508,10 +511,12 @@ void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(1));
 
-    // The quiz-format step sits between the two; it sets the format and shows the heading step.
+    // The quiz-format step sits between the two; it sets the format and shows the heading step. Matching,
+    // which three words can make.
     QuizOptions3* format = Forms::find<QuizOptions3>();
     QVERIFY(format && format->isVisible());
     QVERIFY(!Forms::isLoaded<ChooseList>());
+    QTest::mouseClick(control<QRadioButton>(format, "Match"), Qt::LeftButton);
     click(format, "Command1");
     QVERIFY(!Forms::isLoaded<QuizOptions3>());
 
@@ -530,10 +535,15 @@ void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
     clickRow(picker->TheWords, "pig");
     click(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
-    QCOMPARE(Module1.ChosenFlags[1], std::int16_t(1));
-    QCOMPARE(Module1.ChosenFlags[2], std::int16_t(0));
-    QCOMPARE(Module1.ChosenFlags[3], std::int16_t(1));
-    QCOMPARE(Module1.QuizFormat, QuizFormatValue::ChooseWord);
+    QCOMPARE(Module1.QuizFormat, QuizFormatValue::Matching);
+    // The quiz window took the two marked words, and used up their marks.
+    QuizForm* quiz = Forms::find<QuizForm>();
+    QVERIFY(quiz && quiz->isVisible());
+    QVERIFY(!Forms::isLoaded<PickWords>());
+    const QString sheet = quiz->Editor->QuizBox->Text();
+    QVERIFY(sheet.contains(") cow") && sheet.contains(") pig") && !sheet.contains("hen"));
+    QCOMPARE(Module1.ChosenFlags[1], std::int16_t(0));
+    QCOMPARE(Module1.ChosenFlags[3], std::int16_t(0));
 }
 
 void TestChooseList::studySheetRoad() {

@@ -69,6 +69,8 @@ private slots:
     void unloadThenGetMakesAFreshWindow();
     void unloadInsideOwnHandler();
     void windowUnloadingInLoadIsNotShown();
+    void showFreshReplacesALoadedWindow();
+    void showFreshOfAWindowUnloadingInLoad();
     void endProgramUnloadsEverything();
     void userClosingLastVisibleWindowEndsProgram();
     void hiddenLoadedWindowDoesNotKeepProgramAlive();
@@ -132,6 +134,34 @@ void TestForms::unloadInsideOwnHandler() {
 
 void TestForms::windowUnloadingInLoadIsNotShown() {
     QCOMPARE(Forms::show<SelfClosingWindow>(), nullptr);
+    QVERIFY(!Forms::isLoaded<SelfClosingWindow>());
+}
+
+void TestForms::showFreshReplacesALoadedWindow() {
+    bool quit = false;
+    Forms::setQuitHandler([&](int) { quit = true; });
+    // Nothing loaded: as show.
+    QPointer<FirstWindow> old = Forms::showFresh<FirstWindow>();
+    QVERIFY(old && old->isVisible());
+    QCOMPARE(gFirst.loads, 1);
+    old->text = "changed";
+
+    // Loaded and visible, even the only visible window: a new one that loads again, the old one gone.
+    FirstWindow* fresh = Forms::showFresh<FirstWindow>();
+    QVERIFY(fresh && fresh != old);
+    QCOMPARE(gFirst.loads, 2);
+    QCOMPARE(fresh->text, QString("first"));
+    QVERIFY(fresh->isVisible());
+    QCOMPARE(Forms::find<FirstWindow>(), fresh);
+    QVERIFY(!old->isVisible());
+    settle();
+    QVERIFY(old.isNull());
+    QVERIFY(!quit);
+    QVERIFY(!Forms::programEnded());
+}
+
+void TestForms::showFreshOfAWindowUnloadingInLoad() {
+    QCOMPARE(Forms::showFresh<SelfClosingWindow>(), nullptr);
     QVERIFY(!Forms::isLoaded<SelfClosingWindow>());
 }
 

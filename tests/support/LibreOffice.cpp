@@ -1,0 +1,67 @@
+#include "LibreOffice.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace LibreOffice {
+
+QString soffice() {
+    for (const char* name : {"soffice", "libreoffice"}) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
+                const QString& outDir, QString& error, const QString& inputFilter) {
+    QStringList arguments = {"-env:UserInstallation=" +
+                                 QUrl::fromLocalFile(QDir(work).filePath("profile")).toString(),
+                             "--headless", "--norestore", "--nolockcheck"};
+    if (!inputFilter.isEmpty())
+        arguments << "--infilter=" + inputFilter;
+    arguments << "--convert-to" << filter << "--outdir" << outDir << input;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(soffice(), arguments);
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        error = "LibreOffice did not finish within four minutes";
+        return {};
+    }
+    const QString output = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." + extension);
+    if (process.exitCode() != 0 || !QFile::exists(output)) {
+        error = "LibreOffice failed: " + QString::fromLocal8Bit(process.readAll());
+        return {};
+    }
+    return output;
+}
+
+QString plainText(const QString& work, const QString& input, QString& error) {
+    const QString text =
+        convert(work, input, "txt:Text (encoded):UTF8", "txt", QDir(work).filePath("text"), error);
+    return text.isEmpty() ? QString() : blanksAsSpaces(readUtf8(text));
+}
+
+QString readUtf8(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    text.replace("\r\n", "\n");
+    return text;
+}
+
+QString blanksAsSpaces(QString text) {
+    return text.remove(QChar(0x2006));
+}
+
+} // namespace LibreOffice
