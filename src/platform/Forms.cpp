@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <map>
 
 namespace {
@@ -18,6 +19,30 @@ public:
     bool ended = false;
     int exitCode = 0;
     std::function<void(int)> quit;
+    QTimer endCheck;
+
+    Registry() {
+        endCheck.setSingleShot(true);
+        QObject::connect(&endCheck, &QTimer::timeout, this, [this] { endWhenNothingIsLeft(); });
+    }
+
+    // A window went away or out of sight. Once the handler that did it has finished (it usually shows the
+    // next window after), a program without a visible window ends: a hidden, loaded window must not keep an
+    // invisible process alive.
+    void windowWentAway() {
+        if (!ended)
+            endCheck.start(0);
+    }
+
+    void endWhenNothingIsLeft() {
+        if (ended || anyVisible())
+            return;
+        if (QApplication::activeModalWidget()) { // a message box of that handler is still open
+            endCheck.start(200);
+            return;
+        }
+        Forms::endProgram(0);
+    }
 
     Form* formOf(const QObject* window) const {
         for (const auto& [type, entry] : entries)
@@ -51,6 +76,8 @@ protected:
             return false;
         if (event->type() == QEvent::WindowActivate) {
             activated(window);
+        } else if (event->type() == QEvent::Hide) {
+            windowWentAway();
         } else if (event->type() == QEvent::Close) {
             // Closing with the title-bar button unloads; no window acts on it.
             Forms::unload(window);
@@ -108,6 +135,7 @@ void Forms::unload(QWidget* window) {
         window->removeEventFilter(&registry());
         window->hide();
         window->deleteLater();
+        registry().windowWentAway();
         return;
     }
 }
@@ -117,6 +145,7 @@ void Forms::endProgram(int exitCode) {
     if (!r.ended)
         r.exitCode = exitCode;
     r.ended = true;
+    r.endCheck.stop();
     auto entries = std::move(r.entries);
     r.entries.clear();
     for (auto& [type, entry] : entries) {
@@ -147,6 +176,7 @@ void Forms::reset() {
         r.entries.erase(r.entries.begin());
         delete window.data();
     }
+    r.endCheck.stop();
     r.lastActive = nullptr;
     r.ended = false;
     r.exitCode = 0;

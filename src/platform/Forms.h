@@ -21,6 +21,7 @@ public:
 // get/load create the window when it is not loaded, running its Form_Load at that moment; show also makes it
 // visible. unload removes it at once (a later get makes a fresh one) and deletes it when control returns to
 // the event loop, so a window may unload itself inside its own handler and go on running that handler.
+// When, after a handler, no window of the program is visible any more, the program ends.
 class Forms {
 public:
     template <class T> static T* get() {

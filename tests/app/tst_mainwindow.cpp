@@ -12,6 +12,7 @@
 #include "state/Module1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -53,6 +54,8 @@ private slots:
     void alphabetizeSetsFormatAndKind();
     void quitEndsAtOnce();
     void closingTheMainWindowEndsTheProgram();
+    void closingTheMainWindowUnderAPopUpEndsWithThePopUp_data();
+    void closingTheMainWindowUnderAPopUpEndsWithThePopUp();
     void justForFunRoad();
     void returningRerunsStartUp();
     void returningTwiceShowsTipTwice();
@@ -136,6 +139,42 @@ void TestMainWindow::quitEndsAtOnce() {
 void TestMainWindow::closingTheMainWindowEndsTheProgram() {
     Forms::show<Title>()->close();
     QVERIFY(Forms::programEnded());
+}
+
+void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp_data() {
+    QTest::addColumn<QString>("opener"); // a toolbar caption or a button of the main window
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("closer");
+    QTest::addRow("about box, OK") << "Info"
+                                   << "AboutForm"
+                                   << "Command1";
+    QTest::addRow("saved-worksheet chooser, Cancel") << "Command2"
+                                                     << "OpenWorksheet"
+                                                     << "Command2";
+}
+
+void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp() {
+    QFETCH(QString, opener);
+    QFETCH(QString, window);
+    QFETCH(QString, closer);
+    folder->writeBytes("worksheets/a.rtf", "{\\rtf1 }");
+    Title* title = Forms::show<Title>();
+    if (opener.startsWith("Command"))
+        click(title, opener);
+    else
+        clickTool(title, opener);
+    QWidget* popUp = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == window && w->isVisible())
+            popUp = w;
+    QVERIFY(popUp);
+    title->close();
+    QVERIFY(!Forms::isLoaded<Title>());
+    QVERIFY(!Forms::programEnded()); // the pop-up is still open
+    click(popUp, closer);
+    settle();
+    QVERIFY(Forms::programEnded()); // no window is left, so no process may linger
+    QCOMPARE(Forms::exitCode(), 0);
 }
 
 void TestMainWindow::justForFunRoad() {

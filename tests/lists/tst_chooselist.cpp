@@ -94,6 +94,7 @@ private slots:
     void beginTakesTheListAndRoutes();
     void doubleClickChooses();
     void noSelectionShowsReminderAndBeeps();
+    void closingTheChooserUnderTheReminderEndsWithIt();
     void goBackReturnsToTheMainWindow_data();
     void goBackReturnsToTheMainWindow();
     void quitEndsTheProgram();
@@ -274,6 +275,22 @@ void TestChooseList::noSelectionShowsReminderAndBeeps() {
     QCOMPARE(Module1.CurrentListName, QString());
     QVERIFY(chooser->isVisible());
     QVERIFY(!Forms::isLoaded<QuizOptions5>());
+}
+
+void TestChooseList::closingTheChooserUnderTheReminderEndsWithIt() {
+    writeLists(sampleLists());
+    ChooseList* chooser = openChooser(ActivityKindValue::Quiz);
+    clickRow(chooser->TheLists, "Colors");
+    clickRow(chooser->TheLists, "Colors", Qt::ControlModifier); // nothing selected
+    click(chooser, "Command1");
+    QCOMPARE(dialogs->beeps(), 1);
+    ChooseReminder* reminder = Forms::find<ChooseReminder>();
+    QVERIFY(reminder && reminder->isVisible());
+    chooser->close();
+    QVERIFY(!Forms::programEnded());
+    click(reminder, "Command1"); // hides the reminder, the last window on screen
+    settle();
+    QVERIFY(Forms::programEnded());
 }
 
 void TestChooseList::goBackReturnsToTheMainWindow_data() {

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +76,10 @@ private slots:
     void userClosingLastVisibleWindowEndsProgram();
     void hiddenLoadedWindowDoesNotKeepProgramAlive();
     void closingOneOfTwoVisibleWindowsKeepsProgram();
+    void lastVisibleWindowGoingAwayEndsProgram_data();
+    void lastVisibleWindowGoingAwayEndsProgram();
+    void movingOnToTheNextWindowKeepsProgram();
+    void openDialogKeepsProgramUntilItCloses();
     void activationCallsDeactivateAndActivate();
     void otherWindowsDoNotCountAsActivation();
 };
@@ -199,6 +204,63 @@ void TestForms::closingOneOfTwoVisibleWindowsKeepsProgram() {
     QVERIFY(!Forms::isLoaded<SecondWindow>());
     QVERIFY(Forms::isLoaded<FirstWindow>());
     QVERIFY(!Forms::programEnded());
+}
+
+void TestForms::lastVisibleWindowGoingAwayEndsProgram_data() {
+    QTest::addColumn<bool>("unload");
+    QTest::addRow("unloaded") << true;
+    QTest::addRow("hidden, still loaded") << false;
+}
+
+// The user closed one window while another was open above it (the about box over the main window); when
+// that other one then goes away, nothing is left to end the program with.
+void TestForms::lastVisibleWindowGoingAwayEndsProgram() {
+    QFETCH(bool, unload);
+    int quitCode = -1;
+    Forms::setQuitHandler([&](int code) { quitCode = code; });
+    Forms::show<FirstWindow>();
+    SecondWindow* second = Forms::show<SecondWindow>();
+    Forms::find<FirstWindow>()->close();
+    QVERIFY(!Forms::programEnded());
+    if (unload)
+        Forms::unload(second);
+    else
+        second->hide();
+    settle();
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(quitCode, 0);
+    QVERIFY(!Forms::isLoaded<SecondWindow>());
+}
+
+void TestForms::movingOnToTheNextWindowKeepsProgram() {
+    bool quit = false;
+    Forms::setQuitHandler([&](int) { quit = true; });
+    FirstWindow* first = Forms::show<FirstWindow>();
+    // Within one handler: the next window first, then the caller goes; or the caller hides and then shows
+    // the next window.
+    Forms::show<SecondWindow>();
+    Forms::unload(first);
+    settle();
+    SecondWindow* second = Forms::find<SecondWindow>();
+    second->hide();
+    Forms::show<FirstWindow>();
+    settle();
+    QVERIFY(!quit);
+    QVERIFY(!Forms::programEnded());
+    QVERIFY(Forms::isLoaded<FirstWindow>() && Forms::isLoaded<SecondWindow>());
+}
+
+void TestForms::openDialogKeepsProgramUntilItCloses() {
+    Forms::show<FirstWindow>();
+    QDialog box; // a message box that a handler opened after its window went away
+    box.setModal(true);
+    box.show();
+    Forms::unload<FirstWindow>();
+    settle();
+    QTest::qWait(50);
+    QVERIFY(!Forms::programEnded());
+    box.hide();
+    QTRY_VERIFY(Forms::programEnded());
 }
 
 void TestForms::activationCallsDeactivateAndActivate() {
