@@ -85,6 +85,7 @@ private slots:
     void editWordAgainKeepsItsBoxes();
     void editAndAddBothArrive();
     void paletteFromEditWord();
+    void lastOfThePopupsToCloseEndsTheProgram();
 
     void reservedWordsAreRefused_data();
     void reservedWordsAreRefused();
@@ -635,6 +636,23 @@ void TestListEditor::paletteFromEditWord() {
     QTRY_COMPARE(rowTexts(editor->WordList), QStringList{"red"});
 }
 
+void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
+    writeLists(sampleLists());
+    EditList* editor = openEditor("Colors");
+    clickTool(editor, "Edit Word");
+    EditWord* popup = shown<EditWord>();
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
+    FLForm* palette = Forms::find<FLForm>();
+    editor->close();
+    clickButton(popup, "Command2");
+    QVERIFY(!Forms::isLoaded<EditWord>());
+    QVERIFY(!Forms::programEnded()); // the palette is still open
+    clickButton(palette, "Command1");
+    QVERIFY(!Forms::isLoaded<FLForm>());
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(listFile(), listFileLines(sampleLists()));
+}
+
 // ---- Texts the list file cannot keep ----
 
 void TestListEditor::reservedWordsAreRefused_data() {
@@ -679,13 +697,17 @@ void TestListEditor::reservedWordsAreRefused() {
 
 void TestListEditor::popupsOfAClosedEditorWriteNothing_data() {
     QTest::addColumn<QString>("popup");
-    QTest::addRow("AddWord") << "AddWord";
-    QTest::addRow("EditWord") << "EditWord";
-    QTest::addRow("ChangeListName") << "ChangeListName";
+    QTest::addColumn<QString>("button");
+    for (const char* popup : {"AddWord", "EditWord", "ChangeListName"}) {
+        QTest::addRow("%s, its first button", popup) << popup << "Command1";
+        QTest::addRow("%s, Cancel", popup) << popup << "Command2";
+    }
 }
 
+// The pop-up was the last window left, so closing it ends the program.
 void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     QFETCH(QString, popup);
+    QFETCH(QString, button);
     writeLists(sampleLists());
     EditList* editor = openEditor("Colors");
     const QString command = popup == "AddWord"    ? "Add Word"
@@ -709,8 +731,9 @@ void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     QVERIFY(!Forms::isLoaded<EditList>());
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     const Module1State before = Module1;
-    clickButton(window, "Command1");
+    clickButton(window, button);
     QVERIFY(!Forms::isLoaded(window));
+    QVERIFY(Forms::programEnded());
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
     QCOMPARE(Module1.WordEdited, std::int16_t(0));
     QCOMPARE(Module1.ListWordCount, before.ListWordCount);
