@@ -83,6 +83,7 @@ private slots:
     void editWordStaysOpenAndWritesIntoTheEditedRow();
     void editedRowDeletedDropsTheEdit();
     void editWordAgainKeepsItsBoxes();
+    void editWordLeftFromAnEarlierEditing();
     void editAndAddBothArrive();
     void paletteFromEditWord();
     void lastOfThePopupsToCloseEndsTheProgram();
@@ -581,6 +582,32 @@ void TestListEditor::editWordAgainKeepsItsBoxes() {
     QVERIFY(activate(popup));
     clickButton(popup, "Command1");
     QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig"}));
+    QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
+}
+
+// A word pop-up left open when its editor went back to the main window holds a word of that editing; the
+// next editor's "Edit Word" opens it afresh with its own word, and "Done" writes there.
+void TestListEditor::editWordLeftFromAnEarlierEditing() {
+    writeLists(sampleLists());
+    EditList* first = openEditor("Colors");
+    clickTool(first, "Edit Word");
+    EditWord* stale = shown<EditWord>();
+    retype(stale->TheWord, "crimson");
+    QVERIFY(activate(first));
+    dialogs->expectYesNo(Answer::Yes, "Quit without saving changes?", "Quit?");
+    clickTool(first, "Cancel");
+    QVERIFY(Forms::isLoaded<EditWord>());
+
+    EditList* editor = openEditor("Farm Animals");
+    clickRow(editor->WordList, 1);
+    clickTool(editor, "Edit Word");
+    EditWord* popup = shown<EditWord>();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->TheWord->text(), QString("hen"));
+    QCOMPARE(popup->TheMeaning->text(), QString("lays eggs"));
+    retype(popup->TheWord, "chicken");
+    clickButton(popup, "Command1");
+    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"cow", "chicken", "pig"}));
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
 }
 
