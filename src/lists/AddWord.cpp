@@ -4,6 +4,7 @@
 #include "lists/EditList.h"
 #include "lists/ForeignPalette.h"
 #include "lists/ListText.h"
+#include "lists/PopUp.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/StorableText.h"
@@ -104,7 +105,7 @@ void AddWord::AddThisWord() {
         return;
     EditList* editor = Forms::find<EditList>();
     if (!editor) { // the editor was closed meanwhile: nothing to add to
-        Forms::unload(this);
+        UnloadPopUp(this);
         return;
     }
     // An edit handed over earlier and not yet taken must not be overwritten by this word.
@@ -116,12 +117,12 @@ void AddWord::AddThisWord() {
         ++Module1.ListWordCount;
     editor->TotalLabel->setText(EditList::TotalText(Module1.ListWordCount));
     Module1.WordAdded = 1;
-    Forms::unload(this);
+    UnloadPopUp(this);
     editor->activateWindow();
 }
 
 void AddWord::Command2_Click() {
-    Forms::unload(this);
+    UnloadPopUp(this);
 }
 
 void AddWord::Command3_Click() {

@@ -3,6 +3,7 @@
 #include "lists/EditList.h"
 #include "lists/ListText.h"
 #include "lists/MakeNewList.h"
+#include "lists/PopUp.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
@@ -62,7 +63,7 @@ void ChangeListName::TakeName() {
     EditList* editor = Forms::find<EditList>();
     // The editor that asked was closed meanwhile: the name goes nowhere.
     if (forNewList ? !newList : !editor) {
-        Forms::unload(this);
+        UnloadPopUp(this);
         return;
     }
     Module1.EditedListName = name;
@@ -70,7 +71,7 @@ void ChangeListName::TakeName() {
     Module1.NewListName = name;
     if (forNewList)
         newList->SetListName(name);
-    Forms::unload(this);
+    UnloadPopUp(this);
     // Back to the editor, whose activation shows the new name.
     if (forNewList)
         newList->activateWindow();
@@ -79,5 +80,5 @@ void ChangeListName::TakeName() {
 }
 
 void ChangeListName::Command2_Click() {
-    Forms::unload(this);
+    UnloadPopUp(this);
 }

@@ -200,7 +200,10 @@ void EditList::EditSelectedWord() {
     }
     Module1.PendingWord = WordList->item(row)->text();
     Module1.PendingMeaning = DefList->item(row)->text();
-    // An EditWord already open keeps its boxes, and so the row they came from.
+    // An EditWord already open keeps its boxes, and so the row they came from. One left open by an earlier
+    // editor holds none of these rows: it starts afresh with this word.
+    if (Forms::isLoaded<EditWord>() && EditedRowId == 0)
+        Forms::unload<EditWord>();
     if (!Forms::isLoaded<EditWord>())
         EditedRowId = WordList->item(row)->data(kRowIdRole).value<quint64>();
     Forms::show<EditWord>();

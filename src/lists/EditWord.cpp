@@ -3,6 +3,7 @@
 #include "lists/EditList.h"
 #include "lists/FLForm.h"
 #include "lists/ListText.h"
+#include "lists/PopUp.h"
 #include "platform/ClickableLabel.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
@@ -67,7 +68,7 @@ void EditWord::Command1_Click() {
         return;
     EditList* editor = Forms::find<EditList>();
     if (!editor) { // the editor was closed meanwhile: the edit goes nowhere
-        Forms::unload(this);
+        UnloadPopUp(this);
         return;
     }
     // A word added earlier and not yet taken must not be overwritten by this edit.
@@ -76,12 +77,12 @@ void EditWord::Command1_Click() {
     Module1.PendingWord = TheWord->text();
     Module1.PendingMeaning = TheMeaning->text();
     Module1.WordEdited = 1;
-    Forms::unload(this);
+    UnloadPopUp(this);
     editor->activateWindow();
 }
 
 void EditWord::Command2_Click() {
-    Forms::unload(this);
+    UnloadPopUp(this);
 }
 
 void EditWord::Label3_Click() {

@@ -3,6 +3,7 @@
 #include "lists/EditWord.h"
 #include "lists/ForeignPalette.h"
 #include "lists/MakeNewList.h"
+#include "lists/PopUp.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
@@ -45,9 +46,9 @@ void FLForm::FLButton_Click(int Index) {
     } else if (MakeNewList* target = Forms::find<MakeNewList>()) {
         appendTo(Index == 0 ? target->TheWord : target->TheMeaning, letter);
     }
-    Forms::unload(this);
+    UnloadPopUp(this);
 }
 
 void FLForm::Command1_Click() {
-    Forms::unload(this);
+    UnloadPopUp(this);
 }

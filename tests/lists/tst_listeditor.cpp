@@ -83,8 +83,10 @@ private slots:
     void editWordStaysOpenAndWritesIntoTheEditedRow();
     void editedRowDeletedDropsTheEdit();
     void editWordAgainKeepsItsBoxes();
+    void editWordLeftFromAnEarlierEditing();
     void editAndAddBothArrive();
     void paletteFromEditWord();
+    void lastOfThePopupsToCloseEndsTheProgram();
 
     void reservedWordsAreRefused_data();
     void reservedWordsAreRefused();
@@ -583,6 +585,32 @@ void TestListEditor::editWordAgainKeepsItsBoxes() {
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
 }
 
+// A word pop-up left open when its editor went back to the main window holds a word of that editing; the
+// next editor's "Edit Word" opens it afresh with its own word, and "Done" writes there.
+void TestListEditor::editWordLeftFromAnEarlierEditing() {
+    writeLists(sampleLists());
+    EditList* first = openEditor("Colors");
+    clickTool(first, "Edit Word");
+    EditWord* stale = shown<EditWord>();
+    retype(stale->TheWord, "crimson");
+    QVERIFY(activate(first));
+    dialogs->expectYesNo(Answer::Yes, "Quit without saving changes?", "Quit?");
+    clickTool(first, "Cancel");
+    QVERIFY(Forms::isLoaded<EditWord>());
+
+    EditList* editor = openEditor("Farm Animals");
+    clickRow(editor->WordList, 1);
+    clickTool(editor, "Edit Word");
+    EditWord* popup = shown<EditWord>();
+    QVERIFY(popup && popup->isVisible());
+    QCOMPARE(popup->TheWord->text(), QString("hen"));
+    QCOMPARE(popup->TheMeaning->text(), QString("lays eggs"));
+    retype(popup->TheWord, "chicken");
+    clickButton(popup, "Command1");
+    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"cow", "chicken", "pig"}));
+    QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
+}
+
 void TestListEditor::editAndAddBothArrive() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Farm Animals");
@@ -635,6 +663,23 @@ void TestListEditor::paletteFromEditWord() {
     QTRY_COMPARE(rowTexts(editor->WordList), QStringList{"red"});
 }
 
+void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
+    writeLists(sampleLists());
+    EditList* editor = openEditor("Colors");
+    clickTool(editor, "Edit Word");
+    EditWord* popup = shown<EditWord>();
+    QTest::mouseClick(control<ClickableLabel>(popup, "Label3"), Qt::LeftButton);
+    FLForm* palette = Forms::find<FLForm>();
+    editor->close();
+    clickButton(popup, "Command2");
+    QVERIFY(!Forms::isLoaded<EditWord>());
+    QVERIFY(!Forms::programEnded()); // the palette is still open
+    clickButton(palette, "Command1");
+    QVERIFY(!Forms::isLoaded<FLForm>());
+    QVERIFY(Forms::programEnded());
+    QCOMPARE(listFile(), listFileLines(sampleLists()));
+}
+
 // ---- Texts the list file cannot keep ----
 
 void TestListEditor::reservedWordsAreRefused_data() {
@@ -679,13 +724,17 @@ void TestListEditor::reservedWordsAreRefused() {
 
 void TestListEditor::popupsOfAClosedEditorWriteNothing_data() {
     QTest::addColumn<QString>("popup");
-    QTest::addRow("AddWord") << "AddWord";
-    QTest::addRow("EditWord") << "EditWord";
-    QTest::addRow("ChangeListName") << "ChangeListName";
+    QTest::addColumn<QString>("button");
+    for (const char* popup : {"AddWord", "EditWord", "ChangeListName"}) {
+        QTest::addRow("%s, its first button", popup) << popup << "Command1";
+        QTest::addRow("%s, Cancel", popup) << popup << "Command2";
+    }
 }
 
+// The pop-up was the last window left, so closing it ends the program.
 void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     QFETCH(QString, popup);
+    QFETCH(QString, button);
     writeLists(sampleLists());
     EditList* editor = openEditor("Colors");
     const QString command = popup == "AddWord"    ? "Add Word"
@@ -709,8 +758,9 @@ void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     QVERIFY(!Forms::isLoaded<EditList>());
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     const Module1State before = Module1;
-    clickButton(window, "Command1");
+    clickButton(window, button);
     QVERIFY(!Forms::isLoaded(window));
+    QVERIFY(Forms::programEnded());
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
     QCOMPARE(Module1.WordEdited, std::int16_t(0));
     QCOMPARE(Module1.ListWordCount, before.ListWordCount);

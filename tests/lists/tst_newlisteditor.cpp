@@ -81,6 +81,7 @@ private slots:
 
     void paletteWritesIntoTheNewList();
     void paletteStaysOpenWhenTheEditorIsActivated();
+    void paletteOfAClosedEditorWritesNothing_data();
     void paletteOfAClosedEditorWritesNothing();
 };
 
@@ -466,6 +467,7 @@ void TestNewListEditor::renamePopupOfAClosedEditorWritesNothing() {
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     clickButton(popup, "Command1");
     QVERIFY(!Forms::isLoaded<ChangeListName>());
+    QVERIFY(Forms::programEnded()); // it was the last window
     QCOMPARE(Module1.NewListName, QString("Weather"));
     QCOMPARE(Module1.EditedListName, QString());
     QCOMPARE(listFile(), listFileLines(sampleLists()));
@@ -654,15 +656,23 @@ void TestNewListEditor::paletteStaysOpenWhenTheEditorIsActivated() {
     QCOMPARE(editor->TheWord->text(), QString(QChar(252)));
 }
 
+void TestNewListEditor::paletteOfAClosedEditorWritesNothing_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addRow("Add to word") << "FLButton_0";
+    QTest::addRow("Cancel") << "Command1";
+}
+
 void TestNewListEditor::paletteOfAClosedEditorWritesNothing() {
+    QFETCH(QString, button);
     writeLists(sampleLists());
     MakeNewList* editor = openNewList("Weather");
     clickTool(editor, "Foreign");
     FLForm* palette = Forms::find<FLForm>();
     editor->close();
     QVERIFY(!Forms::programEnded()); // the palette is still open
-    clickButton(palette, "FLButton_0");
+    clickButton(palette, button);
     QVERIFY(!Forms::isLoaded<FLForm>());
+    QVERIFY(Forms::programEnded()); // it was the last window
     QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 
