@@ -4,7 +4,6 @@
 #include "lists/EditList.h"
 #include "lists/ForeignPalette.h"
 #include "lists/ListText.h"
-#include "lists/PopUp.h"
 #include "platform/Dialogs.h"
 #include "platform/Pictures.h"
 #include "platform/StorableText.h"
@@ -105,7 +104,7 @@ void AddWord::AddThisWord() {
         return;
     EditList* editor = Forms::find<EditList>();
     if (!editor) { // the editor was closed meanwhile: nothing to add to
-        UnloadPopUp(this);
+        Forms::unload(this);
         return;
     }
     // An edit handed over earlier and not yet taken must not be overwritten by this word.
@@ -117,12 +116,12 @@ void AddWord::AddThisWord() {
         ++Module1.ListWordCount;
     editor->TotalLabel->setText(EditList::TotalText(Module1.ListWordCount));
     Module1.WordAdded = 1;
-    UnloadPopUp(this);
+    Forms::unload(this);
     editor->activateWindow();
 }
 
 void AddWord::Command2_Click() {
-    UnloadPopUp(this);
+    Forms::unload(this);
 }
 
 void AddWord::Command3_Click() {

@@ -3,7 +3,6 @@
 #include "lists/EditList.h"
 #include "lists/ListText.h"
 #include "lists/MakeNewList.h"
-#include "lists/PopUp.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
@@ -63,7 +62,7 @@ void ChangeListName::TakeName() {
     EditList* editor = Forms::find<EditList>();
     // The editor that asked was closed meanwhile: the name goes nowhere.
     if (forNewList ? !newList : !editor) {
-        UnloadPopUp(this);
+        Forms::unload(this);
         return;
     }
     Module1.EditedListName = name;
@@ -71,7 +70,7 @@ void ChangeListName::TakeName() {
     Module1.NewListName = name;
     if (forNewList)
         newList->SetListName(name);
-    UnloadPopUp(this);
+    Forms::unload(this);
     // Back to the editor, whose activation shows the new name.
     if (forNewList)
         newList->activateWindow();
@@ -80,5 +79,5 @@ void ChangeListName::TakeName() {
 }
 
 void ChangeListName::Command2_Click() {
-    UnloadPopUp(this);
+    Forms::unload(this);
 }

@@ -3,7 +3,6 @@
 #include "lists/EditList.h"
 #include "lists/FLForm.h"
 #include "lists/ListText.h"
-#include "lists/PopUp.h"
 #include "platform/ClickableLabel.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
@@ -68,7 +67,7 @@ void EditWord::Command1_Click() {
         return;
     EditList* editor = Forms::find<EditList>();
     if (!editor) { // the editor was closed meanwhile: the edit goes nowhere
-        UnloadPopUp(this);
+        Forms::unload(this);
         return;
     }
     // A word added earlier and not yet taken must not be overwritten by this edit.
@@ -77,12 +76,12 @@ void EditWord::Command1_Click() {
     Module1.PendingWord = TheWord->text();
     Module1.PendingMeaning = TheMeaning->text();
     Module1.WordEdited = 1;
-    UnloadPopUp(this);
+    Forms::unload(this);
     editor->activateWindow();
 }
 
 void EditWord::Command2_Click() {
-    UnloadPopUp(this);
+    Forms::unload(this);
 }
 
 void EditWord::Label3_Click() {

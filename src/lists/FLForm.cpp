@@ -3,7 +3,6 @@
 #include "lists/EditWord.h"
 #include "lists/ForeignPalette.h"
 #include "lists/MakeNewList.h"
-#include "lists/PopUp.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
@@ -46,9 +45,9 @@ void FLForm::FLButton_Click(int Index) {
     } else if (MakeNewList* target = Forms::find<MakeNewList>()) {
         appendTo(Index == 0 ? target->TheWord : target->TheMeaning, letter);
     }
-    UnloadPopUp(this);
+    Forms::unload(this);
 }
 
 void FLForm::Command1_Click() {
-    UnloadPopUp(this);
+    Forms::unload(this);
 }

@@ -673,10 +673,11 @@ void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
     editor->close();
     clickButton(popup, "Command2");
     QVERIFY(!Forms::isLoaded<EditWord>());
+    QTest::qWait(20);
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, "Command1");
     QVERIFY(!Forms::isLoaded<FLForm>());
-    QVERIFY(Forms::programEnded());
+    QTRY_VERIFY(Forms::programEnded());
     QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 
@@ -756,11 +757,12 @@ void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     }
     editor->close(); // the title-bar close box
     QVERIFY(!Forms::isLoaded<EditList>());
+    QTest::qWait(20);
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     const Module1State before = Module1;
     clickButton(window, button);
     QVERIFY(!Forms::isLoaded(window));
-    QVERIFY(Forms::programEnded());
+    QTRY_VERIFY(Forms::programEnded());
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
     QCOMPARE(Module1.WordEdited, std::int16_t(0));
     QCOMPARE(Module1.ListWordCount, before.ListWordCount);

@@ -467,7 +467,7 @@ void TestNewListEditor::renamePopupOfAClosedEditorWritesNothing() {
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     clickButton(popup, "Command1");
     QVERIFY(!Forms::isLoaded<ChangeListName>());
-    QVERIFY(Forms::programEnded()); // it was the last window
+    QTRY_VERIFY(Forms::programEnded()); // it was the last window
     QCOMPARE(Module1.NewListName, QString("Weather"));
     QCOMPARE(Module1.EditedListName, QString());
     QCOMPARE(listFile(), listFileLines(sampleLists()));
@@ -669,10 +669,11 @@ void TestNewListEditor::paletteOfAClosedEditorWritesNothing() {
     clickTool(editor, "Foreign");
     FLForm* palette = Forms::find<FLForm>();
     editor->close();
+    QTest::qWait(20);
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, button);
     QVERIFY(!Forms::isLoaded<FLForm>());
-    QVERIFY(Forms::programEnded()); // it was the last window
+    QTRY_VERIFY(Forms::programEnded()); // it was the last window
     QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 
