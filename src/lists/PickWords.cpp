@@ -53,7 +53,15 @@ void MarkingList::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MarkingList::keyPressEvent(QKeyEvent* event) {
-    QListWidget::keyPressEvent(event);
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        // The list's own handling would also type-ahead search for a blank and jump to a word that starts
+        // with one; the space bar only toggles the row it is on.
+        if (QListWidgetItem* item = currentItem())
+            item->setSelected(!item->isSelected());
+        event->accept();
+    } else {
+        QListWidget::keyPressEvent(event);
+    }
     if (onKeyPress)
         onKeyPress(event->key());
 }

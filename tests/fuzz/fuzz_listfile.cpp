@@ -90,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QStringList deleted = ListFile::AfterDelete(lines, name);
         check(!deleted.isEmpty());
         check(!deleted.first().isEmpty() && deleted.first() != ListFile::kSeparator);
+        if (wellFormed)
+            checkKept(lines, deleted, names, name);
 
         const QStringList edited =
             ListFile::AfterSaveEdited(lines, name, "Edited", pairs.words, pairs.meanings);
@@ -117,5 +119,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (wellFormed)
         checkKept(lines, saved, names, QString());
     check(ListFile::FindList(saved, "Fuzz") >= 0);
+
+    // The new-list editor leaves out the separator when line 1 read as "no lists yet".
+    const QStringList savedBare = ListFile::AfterSaveNew(lines, newList.mid(1));
+    checkLastList(savedBare, "Fuzz", {"word"}, {"meaning"});
+    if (wellFormed)
+        checkKept(lines, savedBare, names, QString());
     return 0;
 }

@@ -72,6 +72,8 @@ private slots:
     void readsEveryLineEnding_data();
     void readsEveryLineEnding();
     void highLettersSurviveEveryRewrite();
+    void everyByteSurvivesEveryWriter_data();
+    void everyByteSurvivesEveryWriter();
     void missingFileReadsAsNoLists();
     void countIsHeldAt16Bits();
 
@@ -450,6 +452,51 @@ void TestListFile::highLettersSurviveEveryRewrite() {
     folder->writeBytes("TheLists.dat", "No Lists\r\n");
     QCOMPARE(ListFile::RestoreListFile(listPath()), QString());
     QCOMPARE(listBytes(), backedUp);
+}
+
+void TestListFile::everyByteSurvivesEveryWriter_data() {
+    QTest::addColumn<QString>("op");
+    for (const char* op : {"delete", "saveNew", "edit", "backup", "restore"})
+        QTest::addRow("%s", op) << QString(op);
+}
+
+// Lists pasted from other programs carry curly quotes, dashes, the euro sign and even codes the code page
+// leaves undefined: every byte but the line ends must come back as it was, whichever writer runs.
+void TestListFile::everyByteSurvivesEveryWriter() {
+    QFETCH(QString, op);
+    QByteArray raw;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            raw.append(static_cast<char>(b));
+    const QByteArray kept = "Name" + raw + "\r\nw" + raw + "\r\nm" + raw + "\r\n";
+    const QByteArray other = "<New List>\r\nOther\r\nx\r\ny\r\n";
+    folder->writeBytes("TheLists.dat", kept + other);
+    const QString name = Cp1252::decode("Name" + raw);
+
+    QByteArray expected = kept + other;
+    QString error;
+    if (op == "delete") {
+        QStringList data = ListFile::LoadFileIntoData(listPath()).lines;
+        error = ListFile::DeleteChosenList(listPath(), data, "Other");
+        expected = kept;
+    } else if (op == "saveNew") {
+        error = ListFile::SaveNewList(listPath(), {kSep, "New", "a", "b"});
+        expected += "<New List>\r\nNew\r\na\r\nb\r\n";
+    } else if (op == "edit") {
+        const ListFile::PairsResult read = ListFile::LoadListWords(listPath(), name);
+        QCOMPARE(read.pairs.count(), 1);
+        error = ListFile::SaveEditedList(listPath(), name, name, read.pairs.words, read.pairs.meanings);
+        expected = QByteArray("Other\r\nx\r\ny\r\n<New List>\r\n") + kept;
+    } else if (op == "backup") {
+        error = ListFile::BackupListFile(listPath());
+        QCOMPARE(folder->readBytes("TheLists.bak"), expected);
+    } else {
+        folder->writeBytes("TheLists.bak", kept);
+        error = ListFile::RestoreListFile(listPath());
+        expected = kept;
+    }
+    QCOMPARE(error, QString());
+    QCOMPARE(listBytes(), expected);
 }
 
 void TestListFile::missingFileReadsAsNoLists() {

@@ -114,6 +114,7 @@ private slots:
     void usableWordsByActivity_data();
     void usableWordsByActivity();
     void markingByClickAndSpaceBar();
+    void spaceBarStaysOnItsRow();
     void loadLeavesChosenFlagsAlone();
     void clearAll();
     void chooseAllMarksEveryWord();
@@ -266,6 +267,20 @@ void TestPickWords::markingByClickAndSpaceBar() {
     QTest::keyClick(picker->TheWords, Qt::Key_Space);
     QCOMPARE(flags(4), (QList<int>{0, 0, 1, 0}));
     QCOMPARE(markedRows(picker->TheWords), QList<int>{2});
+}
+
+// A word may begin with a blank; the space bar still toggles the row it is on and never moves to that word.
+void TestPickWords::spaceBarStaysOnItsRow() {
+    PickWords* picker = openPicker(ActivityKindValue::Quiz, {"Fruit", {{"apple", "a"}, {" banana", "b"}}});
+    clickRow(picker->TheWords, 0);
+    QTest::keyClick(picker->TheWords, Qt::Key_Space);
+    QCOMPARE(picker->TheWords->currentRow(), 0);
+    QCOMPARE(flags(2), (QList<int>{0, 0}));
+    QTest::keyClick(picker->TheWords, Qt::Key_Space);
+    QCOMPARE(picker->TheWords->currentRow(), 0);
+    QCOMPARE(flags(2), (QList<int>{1, 0}));
+    QCOMPARE(markedRows(picker->TheWords), QList<int>{0});
+    QCOMPARE(label1(picker), QString("Total words marked:  1"));
 }
 
 void TestPickWords::loadLeavesChosenFlagsAlone() {
