@@ -2,6 +2,7 @@
 
 // The quiz road driven as a teacher drives it, and checks that a composed quiz is consistent with the
 // words that were marked. Shared by the quiz window's tests and the whole-road test.
+#include "Driving.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
@@ -25,22 +26,11 @@
 
 namespace QuizRoad {
 
+using Driving::clickButton;
+using Driving::clickRow;
+
 inline const QString kNameLine =
     "Name_____________________________                            Date_______________";
-
-inline void clickButton(QObject* window, const QString& name) {
-    auto* button = control<QAbstractButton>(window, name);
-    QVERIFY2(button, qPrintable("no button " + name));
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-inline void clickRow(QListWidget* list, const QString& text) {
-    QVERIFY(list);
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY2(!found.isEmpty(), qPrintable("no row " + text));
-    list->scrollToItem(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
-}
 
 inline QAction* tool(WorksheetEditor* editor, const QString& caption) {
     for (QAction* action : editor->Toolbar1->actions())

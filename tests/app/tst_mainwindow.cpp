@@ -1,5 +1,6 @@
 // The main window and the small windows it opens: captions, the toolbar, the activity buttons, "Just For
 // Fun", the about box, the reminder, the saved-worksheet chooser and "Quit".
+#include "Driving.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "app/AboutForm.h"
@@ -21,25 +22,10 @@
 
 namespace {
 
+using namespace Driving;
+
 QPushButton* button(QObject* window, const QString& name) {
     return control<QPushButton>(window, name);
-}
-
-void click(QObject* window, const QString& name) {
-    QPushButton* b = button(window, name);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void clickTool(Title* title, const QString& caption) {
-    auto* toolbar = control<QToolBar>(title, "Toolbar1");
-    QVERIFY(toolbar);
-    for (QAction* action : toolbar->actions())
-        if (action->text() == caption) {
-            QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
-            return;
-        }
-    QFAIL(qPrintable("no toolbar button " + caption));
 }
 
 } // namespace
@@ -114,13 +100,13 @@ void TestMainWindow::activityButtonSetsActivityKind() {
     QFETCH(int, index);
     Module1.ActivityKind = 77;
     Title* title = Forms::show<Title>();
-    click(title, QString("Command1_%1").arg(index));
+    clickButton(title, QString("Command1_%1").arg(index));
     QCOMPARE(int(Module1.ActivityKind), index);
 }
 
 void TestMainWindow::alphabetizeSetsFormatAndKind() {
     Title* title = Forms::show<Title>();
-    click(title, "Command4");
+    clickButton(title, "Command4");
     QCOMPARE(Module1.QuizFormat, QuizFormatValue::Alphabetize);
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::Alphabetize);
     QCOMPARE(int(Module1.QuizFormat), 6);
@@ -160,7 +146,7 @@ void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp() {
     folder->writeBytes("worksheets/a.rtf", "{\\rtf1 }");
     Title* title = Forms::show<Title>();
     if (opener.startsWith("Command"))
-        click(title, opener);
+        clickButton(title, opener);
     else
         clickTool(title, opener);
     QWidget* popUp = nullptr;
@@ -171,7 +157,7 @@ void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp() {
     title->close();
     QVERIFY(!Forms::isLoaded<Title>());
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
-    click(popUp, closer);
+    clickButton(popUp, closer);
     settle();
     QVERIFY(Forms::programEnded()); // no window is left, so no process may linger
     QCOMPARE(Forms::exitCode(), 0);
@@ -179,7 +165,7 @@ void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp() {
 
 void TestMainWindow::justForFunRoad() {
     Title* title = Forms::show<Title>();
-    click(title, "Command3");
+    clickButton(title, "Command3");
     QVERIFY(!Forms::isLoaded<Title>());
     JustForFun* fun = Forms::find<JustForFun>();
     QVERIFY(fun && fun->isVisible());
@@ -190,11 +176,11 @@ void TestMainWindow::justForFunRoad() {
     QCOMPARE(button(fun, "Command2")->text(), QString("Coded Riddle Worksheet"));
     QCOMPARE(button(fun, "Command3")->text(), QString("Crypto-Quip Worksheet"));
     QCOMPARE(button(fun, "Command1")->text(), QString("Back to Main Screen"));
-    click(fun, "Command2");
+    clickButton(fun, "Command2");
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::CodedRiddles);
-    click(fun, "Command3");
+    clickButton(fun, "Command3");
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::CryptoQuip);
-    click(fun, "Command1");
+    clickButton(fun, "Command1");
     QVERIFY(!Forms::isLoaded<JustForFun>());
     QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
 }
@@ -202,10 +188,10 @@ void TestMainWindow::justForFunRoad() {
 void TestMainWindow::returningRerunsStartUp() {
     Title* title = Forms::show<Title>();
     QCOMPARE(Module1.ListFilePath, folder->filePath("TheLists.dat"));
-    click(title, "Command3");
+    clickButton(title, "Command3");
     folder->writeSettings("/usr/bin/lowriter", "/srv/lists");
     Module1.ListWords[3] = "left over";
-    click(Forms::find<JustForFun>(), "Command1");
+    clickButton(Forms::find<JustForFun>(), "Command1");
     QCOMPARE(Module1.ListFilePath, QString("/srv/lists/TheLists.dat"));
     QVERIFY(Module1.QuickWordOn);
     QVERIFY(Module1.ListWords[3].isEmpty());
@@ -221,8 +207,8 @@ void TestMainWindow::returningTwiceShowsTipTwice() {
     dialogs->expectMessage(tip, "Tip:");
     Title* title = Forms::show<Title>();
     for (int i = 0; i < 2; ++i) {
-        click(title, "Command3");
-        click(Forms::find<JustForFun>(), "Command1");
+        clickButton(title, "Command3");
+        clickButton(Forms::find<JustForFun>(), "Command1");
         title = Forms::find<Title>();
     }
     QCOMPARE(dialogs->calls().size(), 3);
@@ -237,7 +223,7 @@ void TestMainWindow::aboutBox() {
     QCOMPARE(about->windowTitle(), QString("About Tavrelo"));
     QCOMPARE(control<QLabel>(about, "Label1")->text(), QString("Tavrelo"));
     QCOMPARE(control<QLabel>(about, "Label2")->text(), QString("Version 2.3"));
-    click(about, "Command1");
+    clickButton(about, "Command1");
     QVERIFY(!Forms::isLoaded<AboutForm>());
     QVERIFY(title->isVisible());
 }
@@ -259,7 +245,7 @@ void TestMainWindow::reminderHidesOnOkAndUnloadsWhenLeft() {
     QCOMPARE(reminder->windowTitle(), QString("Hey!"));
     QCOMPARE(control<QLabel>(reminder, "Label1")->text(), QString("You need to choose a list!"));
     QCOMPARE(button(reminder, "Command1")->text(), QString("OK"));
-    click(reminder, "Command1");
+    clickButton(reminder, "Command1");
     QVERIFY(!reminder->isVisible());
     QVERIFY(Forms::isLoaded<ChooseReminder>());
 
@@ -273,7 +259,7 @@ void TestMainWindow::openWorksheetWithNoFiles() {
     Title* title = Forms::show<Title>();
     folder->writeBytes("worksheets/notes.txt", "not a worksheet");
     dialogs->expectMessage("There are no saved worksheets to open.", "No files found!");
-    click(title, "Command2");
+    clickButton(title, "Command2");
     QVERIFY(!Forms::isLoaded<OpenWorksheet>());
     QVERIFY(title->isVisible());
 }
@@ -283,7 +269,7 @@ void TestMainWindow::openWorksheetListsSavedFiles() {
     for (const char* name : {"Weather Quiz.rtf", "Weather Quiz(Answer Key).rtf", "apples.rtf", "OLD.RTF"})
         folder->writeBytes(QString("worksheets/") + name, "{\\rtf1 }");
     folder->writeBytes("worksheets/notes.txt", "x");
-    click(title, "Command2");
+    clickButton(title, "Command2");
     OpenWorksheet* chooser = Forms::find<OpenWorksheet>();
     QVERIFY(chooser && chooser->isVisible());
     QVERIFY(title->isVisible());
@@ -311,7 +297,7 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
     folder->writeBytes("worksheets/Weather Quiz.rtf", "{\\rtf1 }");
     folder->writeBytes("worksheets/Weather Quiz(Answer Key).rtf", "{\\rtf1 }");
     Title* title = Forms::show<Title>();
-    click(title, "Command2");
+    clickButton(title, "Command2");
     OpenWorksheet* chooser = Forms::find<OpenWorksheet>();
     auto* files = control<QListWidget>(chooser, "File1");
     const QRect second = files->visualItemRect(files->item(0));
@@ -320,7 +306,7 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
     if (doubleClick)
         QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, second.center());
     else
-        click(chooser, "Command1");
+        clickButton(chooser, "Command1");
     QCOMPARE(Module1.SavedWorksheetName, QString("Weather Quiz(Answer Key).rtf"));
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::OpenSaved);
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(0));
@@ -335,8 +321,8 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
 void TestMainWindow::openWorksheetCancel() {
     folder->writeBytes("worksheets/a.rtf", "{\\rtf1 }");
     Title* title = Forms::show<Title>();
-    click(title, "Command2");
-    click(Forms::find<OpenWorksheet>(), "Command2");
+    clickButton(title, "Command2");
+    clickButton(Forms::find<OpenWorksheet>(), "Command2");
     QVERIFY(!Forms::isLoaded<OpenWorksheet>());
     QVERIFY(title->isVisible());
     QCOMPARE(Module1.SavedWorksheetName, QString());

@@ -1,5 +1,6 @@
 // The list chooser and the heading step: the road from the main window's activity buttons, the choice with
 // its reminder, the routing by activity, the default headings and "Go Back".
+#include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
@@ -26,41 +27,12 @@
 
 namespace {
 
-void click(QObject* window, const QString& name) {
-    auto* b = control<QPushButton>(window, name);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
+using namespace Driving;
 
 void trigger(QObject* window, const QString& name) {
     auto* action = control<QAction>(window, name);
     QVERIFY(action);
     action->trigger();
-}
-
-QStringList rows(QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-QPoint rowCentre(QListWidget* list, const QString& text) {
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
-        return {};
-    list->scrollToItem(found.first());
-    return list->visualItemRect(found.first()).center();
-}
-
-void clickRow(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {}) {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rowCentre(list, text));
-}
-
-void doubleClickRow(QListWidget* list, const QString& text) {
-    const QPoint at = rowCentre(list, text);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Farm Animals (3 pairs), Colors (1), Empty (none).
@@ -151,12 +123,12 @@ void TestChooseList::activityButtonsOpenTheChooser() {
     QFETCH(QString, button);
     QFETCH(int, kind);
     writeLists(sampleLists());
-    click(Forms::show<Title>(), button);
+    clickButton(Forms::show<Title>(), button);
     QCOMPARE(int(Module1.ActivityKind), kind);
     QVERIFY(!Forms::isLoaded<Title>());
     ChooseList* chooser = Forms::find<ChooseList>();
     QVERIFY(chooser && chooser->isVisible());
-    QCOMPARE(rows(chooser->TheLists), (QStringList{"Colors", "Empty", "Farm Animals"}));
+    QCOMPARE(rowTexts(chooser->TheLists), (QStringList{"Colors", "Empty", "Farm Animals"}));
 }
 
 void TestChooseList::captionsAndMenus() {
@@ -181,7 +153,7 @@ void TestChooseList::captionsAndMenus() {
 void TestChooseList::namesAreSortedAlphabetically() {
     writeLists(listFileLines({{"zebra", {}}, {"Apple", {}}, {"mango", {}}, {"Banana", {}}, {"apple", {}}}));
     ChooseList* chooser = openChooser(ActivityKindValue::Quiz);
-    QCOMPARE(rows(chooser->TheLists), (QStringList{"Apple", "apple", "Banana", "mango", "zebra"}));
+    QCOMPARE(rowTexts(chooser->TheLists), (QStringList{"Apple", "apple", "Banana", "mango", "zebra"}));
 }
 
 void TestChooseList::fileWithoutListsOffersNoLists_data() {
@@ -198,7 +170,7 @@ void TestChooseList::fileWithoutListsOffersNoLists() {
     if (exists)
         folder->writeBytes("TheLists.dat", bytes);
     ChooseList* chooser = openChooser(ActivityKindValue::StudySheet);
-    QCOMPARE(rows(chooser->TheLists), QStringList{"No Lists"});
+    QCOMPARE(rowTexts(chooser->TheLists), QStringList{"No Lists"});
     Module1.ListWordCount = 9;
     doubleClickRow(chooser->TheLists, "No Lists");
     QCOMPARE(Module1.CurrentListName, QString("No Lists"));
@@ -237,7 +209,7 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     writeLists(sampleLists());
     ChooseList* chooser = openChooser(std::int16_t(kind));
     clickRow(chooser->TheLists, "Farm Animals");
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(1));
     QCOMPARE(Module1.CurrentListName, QString("Farm Animals"));
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
@@ -267,7 +239,7 @@ void TestChooseList::noSelectionShowsReminderAndBeeps() {
     clickRow(chooser->TheLists, "Colors");
     clickRow(chooser->TheLists, "Colors", Qt::ControlModifier); // takes the selection away again
     QVERIFY(chooser->TheLists->selectedItems().isEmpty());
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     ChooseReminder* reminder = Forms::find<ChooseReminder>();
     QVERIFY(reminder && reminder->isVisible());
     QCOMPARE(dialogs->beeps(), 1);
@@ -282,13 +254,13 @@ void TestChooseList::closingTheChooserUnderTheReminderEndsWithIt() {
     ChooseList* chooser = openChooser(ActivityKindValue::Quiz);
     clickRow(chooser->TheLists, "Colors");
     clickRow(chooser->TheLists, "Colors", Qt::ControlModifier); // nothing selected
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     QCOMPARE(dialogs->beeps(), 1);
     ChooseReminder* reminder = Forms::find<ChooseReminder>();
     QVERIFY(reminder && reminder->isVisible());
     chooser->close();
     QVERIFY(!Forms::programEnded());
-    click(reminder, "Command1"); // hides the reminder, the last window on screen
+    clickButton(reminder, "Command1"); // hides the reminder, the last window on screen
     settle();
     QVERIFY(Forms::programEnded());
 }
@@ -306,7 +278,7 @@ void TestChooseList::goBackReturnsToTheMainWindow() {
     if (menu)
         trigger(chooser, "Return");
     else
-        click(chooser, "Command2");
+        clickButton(chooser, "Command2");
     QVERIFY(!Forms::isLoaded<ChooseList>());
     QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
     QVERIFY(Module1.ListWords[1].isEmpty()); // the start-up sequence ran again
@@ -337,7 +309,7 @@ void TestChooseList::choosingAgainOverwrites() {
     ChooseList* chooser = openChooser(ActivityKindValue::WordSearch);
     doubleClickRow(chooser->TheLists, "Farm Animals");
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
-    click(Forms::find<QuizOptions5>(), "Command2");
+    clickButton(Forms::find<QuizOptions5>(), "Command2");
     chooser = Forms::find<ChooseList>();
     QVERIFY(chooser && chooser->isVisible());
     QCOMPARE(Module1.CurrentListName, QString());
@@ -362,7 +334,7 @@ void TestChooseList::listsComeFromTheListFolder() {
     folder->writeLines("elsewhere/TheLists.dat", listFileLines({{"Far Away", {{"w", "m"}, {"v", "n"}}}}));
     folder->writeSettings("*****", folder->filePath("elsewhere"));
     ChooseList* chooser = openChooser(ActivityKindValue::StudySheet);
-    QCOMPARE(rows(chooser->TheLists), QStringList{"Far Away"});
+    QCOMPARE(rowTexts(chooser->TheLists), QStringList{"Far Away"});
     doubleClickRow(chooser->TheLists, "Far Away");
     QCOMPARE(Module1.ListWordCount, std::int16_t(2));
 }
@@ -444,7 +416,7 @@ void TestChooseList::continueTakesTheHeadingAsTyped() {
     text->selectAll();
     QTest::keyClick(text, Qt::Key_Delete);
     QTest::keyClicks(text, typed);
-    click(step, "Command1");
+    clickButton(step, "Command1");
     QCOMPARE(Module1.WorksheetTitle, typed);
     QVERIFY(!Forms::isLoaded<QuizOptions5>());
     QVERIFY(Forms::find<PickWords>() && Forms::find<PickWords>()->isVisible());
@@ -471,7 +443,7 @@ void TestChooseList::continueRoutes() {
     writeLists(sampleLists());
     QuizOptions5* step = openHeadingStep(std::int16_t(kind), "Farm Animals");
     const QString heading = control<QLineEdit>(step, "Text1")->text();
-    click(step, "Command1");
+    clickButton(step, "Command1");
     QCOMPARE(Module1.WorksheetTitle, heading);
     QCOMPARE(Forms::isLoaded<PickWords>(), wordPickerNext);
     if (wordPickerNext)
@@ -492,12 +464,13 @@ void TestChooseList::goBackFromTheHeadingStep() {
     QFETCH(bool, chooserNext);
     writeLists(sampleLists());
     QuizOptions5* step = openHeadingStep(std::int16_t(kind), "Farm Animals");
-    click(step, "Command2");
+    clickButton(step, "Command2");
     QCOMPARE(Forms::isLoaded<ChooseList>(), chooserNext);
     if (chooserNext) {
         QVERIFY(Forms::find<ChooseList>()->isVisible());
         QVERIFY(!Forms::isLoaded<QuizOptions5>());
-        QCOMPARE(rows(Forms::find<ChooseList>()->TheLists), (QStringList{"Colors", "Empty", "Farm Animals"}));
+        QCOMPARE(rowTexts(Forms::find<ChooseList>()->TheLists),
+                 (QStringList{"Colors", "Empty", "Farm Animals"}));
     }
 }
 
@@ -509,7 +482,7 @@ void TestChooseList::everyLoadProposesTheHeadingAgain() {
     auto* text = control<QLineEdit>(step, "Text1");
     QTest::keyClicks(text, " typed");
     QCOMPARE(text->text(), QString("Colors Study Guide typed"));
-    click(step, "Command2");
+    clickButton(step, "Command2");
     doubleClickRow(Forms::find<ChooseList>()->TheLists, "Colors");
     QCOMPARE(control<QLineEdit>(Forms::find<QuizOptions5>(), "Text1")->text(), QString("Colors Study Guide"));
 }
@@ -518,12 +491,12 @@ void TestChooseList::everyLoadProposesTheHeadingAgain() {
 
 void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
     writeLists(sampleLists());
-    click(Forms::show<Title>(), "Command1_3"); // "Create a Quiz"
+    clickButton(Forms::show<Title>(), "Command1_3"); // "Create a Quiz"
     QCOMPARE(Module1.ActivityKind, ActivityKindValue::Quiz);
     ChooseList* chooser = Forms::find<ChooseList>();
     QVERIFY(chooser);
     clickRow(chooser->TheLists, "Farm Animals");
-    click(chooser, "Command1");
+    clickButton(chooser, "Command1");
     QCOMPARE(Module1.CurrentListName, QString("Farm Animals"));
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(1));
@@ -534,23 +507,23 @@ void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
     QVERIFY(format && format->isVisible());
     QVERIFY(!Forms::isLoaded<ChooseList>());
     QTest::mouseClick(control<QRadioButton>(format, "Match"), Qt::LeftButton);
-    click(format, "Command1");
+    clickButton(format, "Command1");
     QVERIFY(!Forms::isLoaded<QuizOptions3>());
 
     QuizOptions5* step = Forms::find<QuizOptions5>();
     auto* text = control<QLineEdit>(step, "Text1");
     QCOMPARE(text->text(), QString("Farm Animals Quiz"));
     QTest::keyClicks(text, " 1");
-    click(step, "Command1");
+    clickButton(step, "Command1");
     QCOMPARE(Module1.WorksheetTitle, QString("Farm Animals Quiz 1"));
 
     PickWords* picker = Forms::find<PickWords>();
     QVERIFY(picker && picker->isVisible());
-    QCOMPARE(rows(picker->TheWords), (QStringList{"cow", "hen", "pig"}));
+    QCOMPARE(rowTexts(picker->TheWords), (QStringList{"cow", "hen", "pig"}));
     QCOMPARE(Module1.ListMeanings[2], QString("lays eggs"));
     clickRow(picker->TheWords, "cow");
     clickRow(picker->TheWords, "pig");
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
     QCOMPARE(Module1.QuizFormat, QuizFormatValue::Matching);
     // The quiz window took the two marked words, and used up their marks.
@@ -565,22 +538,22 @@ void TestChooseList::quizRoadFromTheMainWindowToTheWordPicker() {
 
 void TestChooseList::studySheetRoad() {
     writeLists(sampleLists());
-    click(Forms::show<Title>(), "Command1_4");
+    clickButton(Forms::show<Title>(), "Command1_4");
     doubleClickRow(Forms::find<ChooseList>()->TheLists, "Colors");
     QuizOptions5* step = Forms::find<QuizOptions5>();
     QVERIFY(step && step->isVisible());
-    click(step, "Command1");
+    clickButton(step, "Command1");
     QCOMPARE(Module1.WorksheetTitle, QString("Colors Study Guide"));
     PickWords* picker = Forms::find<PickWords>();
     QVERIFY(picker && picker->isVisible());
-    QCOMPARE(rows(picker->TheWords), QStringList{"red"});
+    QCOMPARE(rowTexts(picker->TheWords), QStringList{"red"});
     QCOMPARE(Module1.ListWords[1], QString("red"));
     QCOMPARE(Module1.ListMeanings[1], QString("the colour of blood"));
 }
 
 void TestChooseList::alphabetizeRoad() {
     writeLists(sampleLists());
-    click(Forms::show<Title>(), "Command4");
+    clickButton(Forms::show<Title>(), "Command4");
     doubleClickRow(Forms::find<ChooseList>()->TheLists, "Farm Animals");
     QCOMPARE(control<QLineEdit>(Forms::find<QuizOptions5>(), "Text1")->text(),
              QString("Farm Animals Alphabetize Worksheet"));

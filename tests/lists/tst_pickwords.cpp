@@ -1,5 +1,6 @@
 // The word picker: the words each activity may use, marking by mouse and space bar, "Choose All" with its
 // limits, "Done" with its refusals, and the timer's notices in their order, once each and never overlapping.
+#include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 namespace {
+
+using namespace Driving;
 
 const QString kSpaces = "For this activity, spaces have been removed to create a better puzzle.";
 const QString kOops = "There were not enough usable words on this list for this activity The words must not "
@@ -42,24 +45,6 @@ const QString kCrosswordTip =
 const QString kResolutionTip =
     "Tavrelo was created to run at a minimum 800x600 resolution. For best results, "
     "you should change the resolution of your computer.";
-
-void click(QObject* window, const QString& name) {
-    auto* b = control<QPushButton>(window, name);
-    QVERIFY(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-}
-
-void clickRow(QListWidget* list, int row) {
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-QStringList rows(QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
 
 QList<int> markedRows(QListWidget* list) {
     QList<int> marked;
@@ -169,7 +154,7 @@ void TestPickWords::captionsAndMenu() {
     QCOMPARE(control<QPushButton>(picker, "Command1")->text(), QString("Clear All"));
     QCOMPARE(control<QPushButton>(picker, "Command2")->text(), QString("Done"));
     QVERIFY(!control<QListWidget>(picker, "TheDefs")->isVisible());
-    QCOMPARE(rows(control<QListWidget>(picker, "TheDefs")),
+    QCOMPARE(rowTexts(control<QListWidget>(picker, "TheDefs")),
              (QStringList{"meaning 1", "meaning 2", "meaning 3"}));
     auto* timer = control<QTimer>(picker, "Timer1");
     QCOMPARE(timer->interval(), 1);
@@ -233,7 +218,7 @@ void TestPickWords::usableWordsByActivity() {
 
     PickWords* picker =
         openPicker(std::int16_t(kind), {numberedList("Before", 2), list, numberedList("After", 2)}, "Mixed");
-    QCOMPARE(rows(picker->TheWords), usable);
+    QCOMPARE(rowTexts(picker->TheWords), usable);
     QCOMPARE(Module1.ListWordCount, std::int16_t(n));
     for (int r = 0; r < n; ++r) {
         QCOMPARE(Module1.ListWords[r + 1], usable[r]);
@@ -290,7 +275,7 @@ void TestPickWords::loadLeavesChosenFlagsAlone() {
     QVERIFY(markedRows(picker->TheWords).isEmpty());
     QCOMPARE(label1(picker), QString("Total words marked: 0"));
     QCOMPARE(flags(3), (QList<int>{1, 0, 1}));
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(dialogs->messageTexts(), QStringList{kNothingMarked}); // the marks of the rows count
     dialogs->clear();
 }
@@ -299,7 +284,7 @@ void TestPickWords::clearAll() {
     PickWords* picker = openPicker(ActivityKindValue::Quiz, numberedList("Numbers", 4));
     clickRow(picker->TheWords, 1);
     clickRow(picker->TheWords, 3);
-    click(picker, "Command1");
+    clickButton(picker, "Command1");
     QVERIFY(markedRows(picker->TheWords).isEmpty());
     QCOMPARE(flags(4), (QList<int>{0, 0, 0, 0}));
     QCOMPARE(label1(picker), QString("Total words marked:  0"));
@@ -307,11 +292,11 @@ void TestPickWords::clearAll() {
 
 void TestPickWords::chooseAllMarksEveryWord() {
     PickWords* picker = openPicker(ActivityKindValue::Scramble, numberedList("Numbers", 4));
-    click(picker, "ChooseRandom");
+    clickButton(picker, "ChooseRandom");
     QCOMPARE(markedRows(picker->TheWords), (QList<int>{0, 1, 2, 3}));
     QCOMPARE(flags(4), (QList<int>{1, 1, 1, 1}));
     QCOMPARE(label1(picker), QString("Total Words Marked:  4"));
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(4));
 }
 
@@ -356,11 +341,11 @@ void TestPickWords::chooseAllLimits() {
         dialogs->expectYesNo(Answer::Yes, question, kind == 0 ? "Word Search Words" : "Crossword Words");
     if (tip)
         dialogs->expectMessage(kCrosswordTip, "Tip");
-    click(picker, "ChooseRandom");
+    clickButton(picker, "ChooseRandom");
     QCOMPARE(flags(count), firstFlags(marked, count));
     QCOMPARE(markedRows(picker->TheWords).size(), marked);
     QCOMPARE(label1(picker), label);
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(marked));
 }
 
@@ -381,7 +366,7 @@ void TestPickWords::chooseAllAnsweredNoChangesNothing() {
     settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     clickRow(picker->TheWords, 2);
     dialogs->expectYesNo(Answer::No, kind == 0 ? kWordSearchQuestion : kCrosswordQuestion);
-    click(picker, "ChooseRandom");
+    clickButton(picker, "ChooseRandom");
     QCOMPARE(markedRows(picker->TheWords), QList<int>{2});
     QCOMPARE(flags(4), (QList<int>{0, 0, 1, 0}));
     QCOMPARE(label1(picker), QString("Total words marked:  1"));
@@ -410,7 +395,7 @@ void TestPickWords::doneRefusals() {
     Module1.ChosenWordCount = -1;
     Module1.SavedChosenFlags.fill(7);
     dialogs->expectMessage(refusal, "Hey!");
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(-1));
     QCOMPARE(Module1.SavedChosenFlags[1], std::int16_t(7));
     QVERIFY(picker->isVisible());
@@ -424,7 +409,7 @@ void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
     settleNotices(1);
     for (int r = 0; r < 75; ++r)
         clickRow(picker->TheWords, r);
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(75));
     QCOMPARE(dialogs->calls().size(), 1);
 }
@@ -443,7 +428,7 @@ void TestPickWords::doneHandsOverTheMarks() {
     settleNotices(kind == ActivityKindValue::WordSearch ? 1 : 0);
     clickRow(picker->TheWords, 1);
     clickRow(picker->TheWords, 4);
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
     QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(5));
@@ -454,7 +439,7 @@ void TestPickWords::doneForACrosswordSavesTheMarks() {
     PickWords* picker = openPicker(ActivityKindValue::Crossword, numberedList("Numbers", 4));
     clickRow(picker->TheWords, 0);
     clickRow(picker->TheWords, 2);
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
     QList<int> saved;
     for (int i = 1; i <= 5; ++i)
@@ -499,7 +484,7 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = nullptr;
     dialogs->expectMessage(kOops, "Oops!", [&picker] {
-        QCOMPARE(rows(picker->TheWords), QStringList{"No Words"});
+        QCOMPARE(rowTexts(picker->TheWords), QStringList{"No Words"});
         ticks(); // the next tick waits for this one
         QVERIFY(Forms::isLoaded<PickWords>());
     });
@@ -536,7 +521,7 @@ void TestPickWords::noticesComeOnceEach() {
                                    {{"Science", {{"photosynthesis", "m"}, {"cell", "n"}}}}, "Science");
     settleNotices(1);
     QCOMPARE(dialogs->calls().size(), 1);
-    QCOMPARE(rows(picker->TheWords), QStringList{"cell"});
+    QCOMPARE(rowTexts(picker->TheWords), QStringList{"cell"});
     QVERIFY(picker->isVisible());
 }
 
@@ -551,10 +536,10 @@ void TestPickWords::moreThan300UsableWords() {
              QString("This list contains  300 total words that are usable for this activity"));
     settleNotices(1);
     QCOMPARE(dialogs->calls().size(), 1);
-    click(picker, "ChooseRandom");
+    clickButton(picker, "ChooseRandom");
     QCOMPARE(flags(300), firstFlags(300, 300));
     QCOMPARE(label1(picker), QString("Total Words Marked:  300"));
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(300));
 }
 
@@ -655,12 +640,12 @@ void TestPickWords::everyLoadStartsAfresh() {
     // Back from the word-search options: the picker loads again.
     dialogs->expectMessage(kSpaces, "Notice:");
     picker = Forms::show<PickWords>();
-    QCOMPARE(rows(picker->TheWords), (QStringList{"word1", "word2", "word3", "word4"}));
+    QCOMPARE(rowTexts(picker->TheWords), (QStringList{"word1", "word2", "word3", "word4"}));
     QVERIFY(markedRows(picker->TheWords).isEmpty());
     QCOMPARE(label1(picker), QString("Total words marked: 0"));
     settleNotices(2);
     dialogs->expectMessage(kNothingMarked, "Hey!");
-    click(picker, "Command2");
+    clickButton(picker, "Command2");
 }
 
 QTEST_MAIN(TestPickWords)

@@ -1,5 +1,6 @@
 #include "Driving.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,7 +11,7 @@
 namespace Driving {
 
 void clickButton(QObject* window, const QString& name) {
-    auto* button = window ? window->findChild<QPushButton*>(name) : nullptr;
+    auto* button = window ? window->findChild<QAbstractButton*>(name) : nullptr;
     if (!button) {
         QTest::qFail(qPrintable("no button " + name), __FILE__, __LINE__);
         return;
@@ -56,27 +57,41 @@ QPoint rowCentre(QListWidget* list, int row) {
 
 } // namespace
 
-void clickRow(QListWidget* list, int row) {
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers) {
     if (row < 0 || row >= list->count()) {
         QTest::qFail(qPrintable(QStringLiteral("no row %1").arg(row)), __FILE__, __LINE__);
         return;
     }
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCentre(list, row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rowCentre(list, row));
 }
 
-void clickRow(QListWidget* list, const QString& text) {
+namespace {
+int rowOf(QListWidget* list, const QString& text) {
     const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
     if (found.isEmpty()) {
         QTest::qFail(qPrintable("no row " + text), __FILE__, __LINE__);
-        return;
+        return -1;
     }
-    clickRow(list, list->row(found.first()));
+    return list->row(found.first());
+}
+} // namespace
+
+void clickRow(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers) {
+    const int row = rowOf(list, text);
+    if (row >= 0)
+        clickRow(list, row, modifiers);
 }
 
 void doubleClickRow(QListWidget* list, int row) {
     const QPoint at = rowCentre(list, row);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void doubleClickRow(QListWidget* list, const QString& text) {
+    const int row = rowOf(list, text);
+    if (row >= 0)
+        doubleClickRow(list, row);
 }
 
 void doubleClickEmptyPart(QListWidget* list) {

@@ -15,15 +15,17 @@ class QWidget;
 // typing into text boxes. A control that is not there fails the calling test (QTest's failure state).
 namespace Driving {
 
+// Any button: push, option or check box.
 void clickButton(QObject* window, const QString& name);
 // Clicks the button of the window's toolbar "Toolbar1" whose caption is `caption`.
 void clickTool(QObject* window, const QString& caption);
 QStringList toolCaptions(QObject* window);
 
 QStringList rowTexts(const QListWidget* list);
-void clickRow(QListWidget* list, int row);
-void clickRow(QListWidget* list, const QString& text);
+void clickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {});
+void clickRow(QListWidget* list, const QString& text, Qt::KeyboardModifiers modifiers = {});
 void doubleClickRow(QListWidget* list, int row);
+void doubleClickRow(QListWidget* list, const QString& text);
 // A double-click below the last row, where no row is.
 void doubleClickEmptyPart(QListWidget* list);
 
