@@ -1,5 +1,6 @@
 #include "lists/PickWords.h"
 
+#include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
@@ -282,8 +283,8 @@ bool PickWords::ShowActivityWindow() {
         // Scramble comes here.
         return false;
     case ActivityKindValue::SecretCode:
-        // CodeForm comes here.
-        return false;
+        Forms::showFresh<CodeForm>();
+        return true;
     case ActivityKindValue::WordSearch:
         // QuizOptions, the word-search options, come here.
         return false;

@@ -1,0 +1,83 @@
+#include "activities/CodeForm.h"
+
+#include "editor/WorksheetEditor.h"
+#include "platform/RandomSource.h"
+#include "state/Module1.h"
+
+namespace {
+
+TextStyle headerStyle(std::optional<double> points, bool bold, bool italic, int alignment) {
+    TextStyle style;
+    style.fontName = QStringLiteral("Times New Roman");
+    style.fontSize = points;
+    style.bold = bold;
+    style.italic = italic;
+    style.alignment = alignment;
+    return style;
+}
+
+CodeSheet sheetFromModule1(int lineWidth) {
+    CodeSheet sheet;
+    sheet.activityKind = Module1.ActivityKind;
+    sheet.worksheetTitle = Module1.WorksheetTitle;
+    sheet.lineWidth = lineWidth;
+    sheet.listWords = Module1.ListWords;
+    sheet.listMeanings = Module1.ListMeanings;
+    sheet.listWordCount = Module1.ListWordCount;
+    sheet.chosenFlags = Module1.ChosenFlags;
+    sheet.chosenWordCount = Module1.ChosenWordCount;
+    // Entries past the items keep what they held.
+    sheet.worksheetOrder = Module1.WorksheetOrder;
+    sheet.riddleQuestions = Module1.RiddleQuestions;
+    sheet.riddleAnswers = Module1.RiddleAnswers;
+    sheet.riddleCount = Module1.RiddleCount;
+    return sheet;
+}
+
+} // namespace
+
+CodeForm::CodeForm() : Editor(new WorksheetEditor(this, WorksheetWindow::CodeForm)) {}
+
+void CodeForm::Form_Load() {
+    Editor->PrepareEditorWindow();
+    if (Module1.ActivityKind == ActivityKindValue::CryptoQuip)
+        setWindowTitle(QStringLiteral("CryptoQuip Worksheet"));
+    Editor->QuizBox->SetText(QString());
+    Editor->LineWidth = Editor->Row.lineWidth;
+
+    CodeSheet sheet = sheetFromModule1(Editor->LineWidth);
+    WriteHeader(sheet);
+    WriteBodyAndKey(sheet);
+    Editor->FinishEditorSetup();
+}
+
+void CodeForm::WriteHeader(const CodeSheet& sheet) {
+    RichTextDocument* quiz = Editor->QuizBox;
+    quiz->AppendStyledText(StyledRun{QString(), headerStyle(10, false, false, Alignment::Centre)});
+    Editor->WriteNameDateLine();
+    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + sheet.worksheetTitle + QLatin1Char('\n'),
+                                     headerStyle(18, true, false, Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), headerStyle(12, true, true, Alignment::Left)});
+    quiz->AppendStyledText(WriteDirections(sheet));
+    TextStyle plain;
+    plain.italic = false;
+    plain.bold = false;
+    quiz->AppendStyledText(StyledRun{QString(), plain});
+}
+
+void CodeForm::WriteBodyAndKey(CodeSheet& sheet) {
+    RandomSource& random = RandomSource::global();
+    sheet.codeKey = MakeCodeKey(random);
+    CodeKey = sheet.codeKey;
+    Editor->QuizBox->AppendStyledText(WriteCodeBody(sheet, random));
+    if (sheet.activityKind != ActivityKindValue::CodedRiddles &&
+        sheet.activityKind != ActivityKindValue::CryptoQuip) {
+        Module1.ChosenFlags = sheet.chosenFlags;
+        Module1.ChosenWordCount = static_cast<std::int16_t>(sheet.chosenWordCount);
+        Module1.WorksheetOrder = sheet.worksheetOrder;
+    }
+
+    // The key keeps the answer box's own font.
+    Editor->AnswerBox->SetText(QString());
+    Editor->AnswerBox->AppendStyledText(WriteAnswerKey(sheet));
+}
