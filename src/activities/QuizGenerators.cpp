@@ -1,7 +1,6 @@
 #include "activities/QuizGenerators.h"
 
 #include "activities/ColumnRows.h"
-#include "activities/SheetPieces.h"
 #include "platform/ListBoxSort.h"
 #include "platform/RandomSource.h"
 
@@ -68,16 +67,54 @@ void appendRule(StyledText& runs, int lineWidth, int alignment) {
     runs.push_back({underscores(lineWidth) + QLatin1Char('\n'), style});
 }
 
-MarkedWordDraw itemDraw(QuizSheet& sheet) {
-    return MarkedWordDraw(sheet.chosenFlags, sheet.listWordCount, sheet.chosenWordCount);
+int clampCount(int count) {
+    return std::clamp(count, 0, kMaxWords);
 }
 
+// Hands out the marked entries as items. Each draw reseeds and takes one of the marked entries not yet used,
+// uniformly: what redrawing over the whole list until a marked entry comes up gives, but it cannot spin on a
+// list whose marks ran out.
+class ItemDraw {
+public:
+    explicit ItemDraw(QuizSheet& sheet) : sheet_(sheet) {
+        const int listCount = clampCount(sheet.listWordCount);
+        for (int i = 1; i <= listCount; ++i) {
+            if (sheet.chosenFlags[i] != 0)
+                marked_.push_back(i);
+        }
+        count_ = std::min(clampCount(sheet.chosenWordCount), static_cast<int>(marked_.size()));
+    }
+
+    // How many items the sheet gets: the marked words, unless the count says fewer.
+    int count() const { return count_; }
+
+    int next(RandomSource& random) {
+        random.Randomize();
+        const int j = random.draw(static_cast<int>(marked_.size())) - 1;
+        const int index = marked_[j];
+        marked_.erase(marked_.begin() + j);
+        sheet_.chosenFlags[index] = 0;
+        return index;
+    }
+
+    // Every mark is consumed, also any the count left over, and the count becomes the items placed.
+    void finish() {
+        sheet_.chosenFlags.fill(0);
+        sheet_.chosenWordCount = count_;
+    }
+
+private:
+    QuizSheet& sheet_;
+    std::vector<int> marked_;
+    int count_ = 0;
+};
+
 std::vector<int> drawAllItems(QuizSheet& sheet, RandomSource& random) {
-    MarkedWordDraw draw = itemDraw(sheet);
+    ItemDraw draw(sheet);
     std::vector<int> items{0}; // items[q] is the list index of item q
     for (int q = 1; q <= draw.count(); ++q)
         items.push_back(draw.next(random));
-    sheet.chosenWordCount = draw.finish();
+    draw.finish();
     return items;
 }
 
@@ -101,8 +138,7 @@ std::vector<int> secondOrder(int itemCount, RandomSource& random) {
 // by the number of its text, so that excluding the right answer and the earlier slots is cheap.
 class ChoiceDraw {
 public:
-    ChoiceDraw(const WordTexts& texts, int listWordCount)
-        : texts_(texts), count_(clampWordCount(listWordCount)) {
+    ChoiceDraw(const WordTexts& texts, int listWordCount) : texts_(texts), count_(clampCount(listWordCount)) {
         QHash<QString, int> ids;
         textIds_.assign(count_ + 1, -1);
         for (int i = 1; i <= count_; ++i) {
@@ -180,7 +216,7 @@ QString listWord(const QuizSheet& sheet, int index) {
 StyledText WriteChooseWordItems(QuizSheet& sheet, RandomSource& random) {
     StyledText runs;
     const ChoiceDraw choices(sheet.listWords, sheet.listWordCount);
-    MarkedWordDraw draw = itemDraw(sheet);
+    ItemDraw draw(sheet);
     std::array<QString, kChoices + 1> slotTexts;
     for (int q = 1; q <= draw.count(); ++q) {
         const int r = draw.next(random);
@@ -193,14 +229,14 @@ StyledText WriteChooseWordItems(QuizSheet& sheet, RandomSource& random) {
                         regular(courier())});
         runs.push_back({QString(), times()});
     }
-    sheet.chosenWordCount = draw.finish();
+    draw.finish();
     return runs;
 }
 
 StyledText WriteChooseMeaningItems(QuizSheet& sheet, RandomSource& random) {
     StyledText runs;
     const ChoiceDraw choices(sheet.listMeanings, sheet.listWordCount);
-    MarkedWordDraw draw = itemDraw(sheet);
+    ItemDraw draw(sheet);
     std::array<QString, kChoices + 1> slotTexts;
     const QString indent = repeated(QLatin1Char(' '), 15);
     for (int q = 1; q <= draw.count(); ++q) {
@@ -215,7 +251,7 @@ StyledText WriteChooseMeaningItems(QuizSheet& sheet, RandomSource& random) {
             lines += indent + slotLetter(s) + QStringLiteral(") ") + slotTexts[s] + QLatin1Char('\n');
         runs.push_back({lines + QLatin1Char('\n'), regular()});
     }
-    sheet.chosenWordCount = draw.finish();
+    draw.finish();
     return runs;
 }
 
@@ -313,7 +349,7 @@ StyledText WriteQuizBody(QuizSheet& sheet, RandomSource& random) {
 }
 
 StyledText WriteAnswerKey(const QuizSheet& sheet) {
-    const int itemCount = clampWordCount(sheet.chosenWordCount);
+    const int itemCount = clampCount(sheet.chosenWordCount);
     QString lines;
     switch (sheet.quizFormat) {
     case QuizFormatValue::ChooseWord:
@@ -346,7 +382,21 @@ StyledText WriteAnswerKey(const QuizSheet& sheet) {
         break;
     }
 
-    return AnswerKeyRuns(sheet.worksheetTitle, lines);
+    StyledText runs;
+    TextStyle title;
+    title.fontSize = 16;
+    title.alignment = Alignment::Centre;
+    runs.push_back({QLatin1Char('\n') + sheet.worksheetTitle + QLatin1Char('\n'), title});
+    TextStyle heading;
+    heading.fontSize = 14;
+    heading.underline = true;
+    heading.alignment = Alignment::Centre;
+    runs.push_back({QStringLiteral("Answer Key\n\n"), heading});
+    TextStyle body;
+    body.underline = false;
+    body.alignment = Alignment::Left;
+    runs.push_back({lines, body});
+    return runs;
 }
 
 bool hasEnoughChoices(int quizFormat, const WordTexts& listWords, const WordTexts& listMeanings,

@@ -1,6 +1,5 @@
 // The quiz and alphabetize generators: exact sheets and keys for a seeded source, the invariants for many
 // seeds, and the lists that would make a naive draw spin (too few choices, empty and repeated words).
-#include "StyledRuns.h"
 #include "activities/ColumnRows.h"
 #include "activities/QuizGenerators.h"
 #include "platform/RandomSource.h"
@@ -27,8 +26,67 @@ QString underscores(int n) {
     return QString(n, QLatin1Char('_'));
 }
 
+// Style values in the order a run sets them.
+struct Style {
+    TextStyle s;
+    Style& font(const QString& name, double size) {
+        s.fontName = name;
+        s.fontSize = size;
+        return *this;
+    }
+    Style& size(double points) {
+        s.fontSize = points;
+        return *this;
+    }
+    Style& bold(bool on) {
+        s.bold = on;
+        return *this;
+    }
+    Style& italic(bool on) {
+        s.italic = on;
+        return *this;
+    }
+    Style& underline(bool on) {
+        s.underline = on;
+        return *this;
+    }
+    Style& regular() { return bold(false).italic(false).underline(false); }
+    Style& align(int alignment) {
+        s.alignment = alignment;
+        return *this;
+    }
+    operator TextStyle() const { return s; }
+};
+
 Style times12Regular() {
     return Style().font(kTimes, 12).regular();
+}
+
+// Runs as readable text, so that a failed comparison shows where the sheets differ.
+QString describe(const StyledText& runs) {
+    QString out;
+    for (const StyledRun& run : runs) {
+        QStringList values;
+        const TextStyle& s = run.style;
+        if (s.fontName)
+            values << *s.fontName;
+        if (s.fontSize)
+            values << QString::number(*s.fontSize) + "pt";
+        if (s.bold)
+            values << (*s.bold ? "bold" : "not bold");
+        if (s.italic)
+            values << (*s.italic ? "italic" : "not italic");
+        if (s.underline)
+            values << (*s.underline ? "underlined" : "not underlined");
+        if (s.color)
+            values << "colour " + QString::number(*s.color, 16);
+        if (s.alignment)
+            values << "alignment " + QString::number(*s.alignment);
+        QString text = run.text;
+        text.replace("\n", "\\n\n");
+        out += "[" + values.join(", ") + "]\n" + text + "|\n";
+    }
+    return out;
 }
 
 // The style in force after the runs, from the state the worksheet's header leaves.

@@ -3,8 +3,11 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/ChooseRiddle.h"
+#include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/RiddleOption1.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/Title.h"
@@ -207,6 +210,7 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     QFETCH(bool, headingStepNext);
     QFETCH(bool, formatStepNext);
     writeLists(sampleLists());
+    folder->copyShipped("Riddles.dat");
     ChooseList* chooser = openChooser(std::int16_t(kind));
     clickRow(chooser->TheLists, "Farm Animals");
     clickButton(chooser, "Command1");
@@ -218,6 +222,10 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     if (headingStepNext || formatStepNext) {
         QVERIFY(headingStepNext ? Forms::find<QuizOptions5>()->isVisible()
                                 : Forms::find<QuizOptions3>()->isVisible());
+        QVERIFY(!Forms::isLoaded<ChooseList>());
+    }
+    if (kind == ActivityKindValue::RiddleWorksheet) {
+        QVERIFY(Forms::find<ChooseRiddle>() && Forms::find<ChooseRiddle>()->isVisible());
         QVERIFY(!Forms::isLoaded<ChooseList>());
     }
     QVERIFY(dialogs->calls().isEmpty());
@@ -448,6 +456,10 @@ void TestChooseList::continueRoutes() {
     QCOMPARE(Forms::isLoaded<PickWords>(), wordPickerNext);
     if (wordPickerNext)
         QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    if (kind == ActivityKindValue::CodedRiddles || kind == ActivityKindValue::CryptoQuip) {
+        QVERIFY(Forms::find<CodeForm>() && Forms::find<CodeForm>()->isVisible());
+        QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    }
 }
 
 void TestChooseList::goBackFromTheHeadingStep_data() {
@@ -463,9 +475,14 @@ void TestChooseList::goBackFromTheHeadingStep() {
     QFETCH(int, kind);
     QFETCH(bool, chooserNext);
     writeLists(sampleLists());
+    folder->copyShipped("Riddles.dat");
     QuizOptions5* step = openHeadingStep(std::int16_t(kind), "Farm Animals");
     clickButton(step, "Command2");
     QCOMPARE(Forms::isLoaded<ChooseList>(), chooserNext);
+    if (!chooserNext) {
+        QVERIFY(Forms::find<RiddleOption1>() && Forms::find<RiddleOption1>()->isVisible());
+        QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    }
     if (chooserNext) {
         QVERIFY(Forms::find<ChooseList>()->isVisible());
         QVERIFY(!Forms::isLoaded<QuizOptions5>());

@@ -3,6 +3,7 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/CodeForm.h"
 #include "app/Title.h"
 #include "lists/PickWords.h"
 #include "platform/Forms.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <set>
 
 namespace {
 
@@ -430,8 +432,17 @@ void TestPickWords::doneHandsOverTheMarks() {
     clickRow(picker->TheWords, 4);
     clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
-    QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(5));
+    if (kind == ActivityKindValue::SecretCode) {
+        // The secret code takes the two marked words as its items and uses up their marks.
+        QVERIFY(Forms::find<CodeForm>() && Forms::find<CodeForm>()->isVisible());
+        QVERIFY(!Forms::isLoaded<PickWords>());
+        QCOMPARE((std::set<int>{Module1.WorksheetOrder[1], Module1.WorksheetOrder[2]}),
+                 (std::set<int>{2, 5}));
+        QCOMPARE(flags(5), (QList<int>{0, 0, 0, 0, 0}));
+        return;
+    }
+    QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
 }
 
 void TestPickWords::doneForACrosswordSavesTheMarks() {

@@ -1,11 +1,9 @@
 #pragma once
 
+// Building expected styled runs and showing runs as readable text, for the generator tests.
 #include "editor/StyledText.h"
 
 #include <QStringList>
-
-// Styled runs in tests: a builder for the style values a run sets, and the runs as readable text, so that a
-// failed comparison shows where two sheets differ.
 
 // Style values in the order a run sets them.
 struct Style {
@@ -64,4 +62,10 @@ inline QString describe(const StyledText& runs) {
         out += "[" + values.join(", ") + "]\n" + text + "|\n";
     }
     return out;
+}
+
+// The head of every answer key: the title centred in 16 pt, then "Answer Key" underlined in 14 pt.
+inline StyledText keyHead(const QString& title) {
+    return {{"\n" + title + "\n", Style().size(16).align(Alignment::Centre)},
+            {"Answer Key\n\n", Style().size(14).underline(true).align(Alignment::Centre)}};
 }
