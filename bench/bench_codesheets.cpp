@@ -1,11 +1,11 @@
 // Composing the secret code of 300 words, and the coded riddles and the crypto-quip of 20 riddles with
 // answers of 300 characters: the code, the body and the answer key, as the window's load composes them;
 // and the same written into the worksheet and answer-key documents.
+#include "BenchApplication.h"
 #include "activities/CodeGenerators.h"
 #include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,15 +55,6 @@ void ComposeCodeSheet(benchmark::State& state) {
         benchmark::DoNotOptimize(body);
         benchmark::DoNotOptimize(key);
     }
-}
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
 }
 
 void ComposeCodeSheetIntoDocuments(benchmark::State& state) {

@@ -1,10 +1,10 @@
 // Composing a quiz of 300 words in each format: the body and the answer key, as the quiz window does; and
 // the same written into the worksheet and answer-key documents, as the window's load writes them.
+#include "BenchApplication.h"
 #include "activities/QuizGenerators.h"
 #include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -34,15 +34,6 @@ void ComposeQuiz(benchmark::State& state) {
         benchmark::DoNotOptimize(body);
         benchmark::DoNotOptimize(key);
     }
-}
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
 }
 
 void ComposeQuizIntoDocuments(benchmark::State& state) {

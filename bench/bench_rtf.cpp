@@ -1,11 +1,11 @@
 // Writing and reading back a 300-item worksheet with two grid pictures, as Save and a reopened worksheet
 // do. Target: each direction under 20 ms.
+#include "BenchApplication.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QTextCursor>
@@ -14,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A crossword-like grid the size of a captured screen page.
 QByteArray gridPicture(bool solved) {

@@ -1,20 +1,11 @@
 #include "activities/CodeForm.h"
 
+#include "activities/SheetPieces.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/RandomSource.h"
 #include "state/Module1.h"
 
 namespace {
-
-TextStyle headerStyle(std::optional<double> points, bool bold, bool italic, int alignment) {
-    TextStyle style;
-    style.fontName = QStringLiteral("Times New Roman");
-    style.fontSize = points;
-    style.bold = bold;
-    style.italic = italic;
-    style.alignment = alignment;
-    return style;
-}
 
 CodeSheet sheetFromModule1(int lineWidth) {
     CodeSheet sheet;
@@ -53,11 +44,8 @@ void CodeForm::Form_Load() {
 
 void CodeForm::WriteHeader(const CodeSheet& sheet) {
     RichTextDocument* quiz = Editor->QuizBox;
-    quiz->AppendStyledText(StyledRun{QString(), headerStyle(10, false, false, Alignment::Centre)});
-    Editor->WriteNameDateLine();
-    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + sheet.worksheetTitle + QLatin1Char('\n'),
-                                     headerStyle(18, true, false, Alignment::Centre)});
-    quiz->AppendStyledText(StyledRun{QString(), headerStyle(12, true, true, Alignment::Left)});
+    WriteSheetHeading(*Editor, sheet.worksheetTitle);
+    quiz->AppendStyledText(StyledRun{QString(), TimesStyle(12, true, true, Alignment::Left)});
     quiz->AppendStyledText(WriteDirections(sheet));
     TextStyle plain;
     plain.italic = false;

@@ -1,5 +1,6 @@
 #include "activities/SheetPieces.h"
 
+#include "editor/WorksheetEditor.h"
 #include "platform/RandomSource.h"
 
 #include <algorithm>
@@ -30,6 +31,23 @@ int MarkedWordDraw::finish() {
 
 int clampWordCount(int count) {
     return std::clamp(count, 0, kMaxWords);
+}
+
+TextStyle TimesStyle(double points, bool bold, bool italic, int alignment) {
+    TextStyle style;
+    style.fontName = QStringLiteral("Times New Roman");
+    style.fontSize = points;
+    style.bold = bold;
+    style.italic = italic;
+    style.alignment = alignment;
+    return style;
+}
+
+void WriteSheetHeading(WorksheetEditor& editor, const QString& worksheetTitle) {
+    editor.QuizBox->AppendStyledText(StyledRun{QString(), TimesStyle(10, false, false, Alignment::Centre)});
+    editor.WriteNameDateLine();
+    editor.QuizBox->AppendStyledText(StyledRun{QLatin1Char('\n') + worksheetTitle + QLatin1Char('\n'),
+                                               TimesStyle(18, true, false, Alignment::Centre)});
 }
 
 StyledText AnswerKeyRuns(const QString& worksheetTitle, const QString& lines) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 class RandomSource;
+class WorksheetEditor;
 
 // Pieces that several worksheet generators share.
 
@@ -36,6 +37,13 @@ private:
 
 // A count of words held to what the word arrays hold, 0 to 300.
 int clampWordCount(int count);
+
+// A style of "Times New Roman" with the size, bold, italic and alignment given.
+TextStyle TimesStyle(double points, bool bold, bool italic, int alignment);
+
+// The head of a worksheet in an emptied QuizBox: the name and date line centred in Times New Roman 10 pt,
+// then the heading centred, bold, in 18 pt between line feeds.
+void WriteSheetHeading(WorksheetEditor& editor, const QString& worksheetTitle);
 
 // An answer key: the heading centred in 16 pt between line feeds, "Answer Key" centred, underlined, in
 // 14 pt with two line feeds, then `lines` as one run, left aligned and not underlined (still 14 pt).

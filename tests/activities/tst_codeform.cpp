@@ -43,6 +43,20 @@ QString courier(const QString& flags) {
     return QString("{Courier New 10 %1 auto}").arg(flags);
 }
 
+const QString kSecretCodeDirections = "Directions: Use the code key to decypher the word's meaning, then "
+                                      "write the vocabulary word in the blank.";
+const QString kCodedRiddleDirections = "Directions: Use the code key to decypher the riddles below.";
+const QString kCryptoQuipDirections =
+    "Directions: Try to decypher the riddles below. Each letter represents "
+    "another. Two clues are given for each riddle to get you started. Good luck!";
+
+// The worksheet's paragraphs from the name line to the empty one after the directions.
+QStringList headerLines(const QString& heading, const QString& directions) {
+    return {"centre|" + times(10, "-") + kNameLine, "centre|" + times(10, "-"),
+            "centre|" + times(18, "B") + heading,   "left|" + times(18, "B"),
+            "left|" + times(12, "BI") + directions, "left|" + times(12, "BI")};
+}
+
 } // namespace
 
 class TestCodeForm : public WindowTestCase {
@@ -146,30 +160,22 @@ void TestCodeForm::secretCodeDocuments() {
     };
     const QString item = " 1)  ________________ -- " + code('l') + code('a') + code('y') + code('s') + "  " +
                          code('e') + code('g') + code('g') + code('s');
-    const QStringList expected = {
-        "centre|" + times(10, "-") + kNameLine,
-        "centre|" + times(10, "-"),
-        "centre|" + times(18, "B") + "Farm Code",
-        "left|" + times(18, "B"),
-        "left|" + times(12, "BI") +
-            "Directions: Use the code key to decypher the word's meaning, then write the vocabulary word in "
-            "the "
-            "blank.",
-        "left|" + times(12, "BI"),
-        "left|" + courier("BU") + "Code Key:" + QString(61, '_'),
-        "left|" + courier("B") + table[0],
-        "left|" + courier("B") + table[1],
-        "left|" + courier("B") + table[2],
-        "left|" + courier("B") + table[3],
-        "left|" + courier("B") + table[4],
-        "left|" + courier("B") + QString(70, '_'),
-        "left|" + courier("B"),
-        "left|" + times(10, "-") + item,
-        "left|" + times(10, "-"),
-        "left|" + times(10, "-"),
-        "left|" + times(10, "-"),
-        "left|" + times(10, "-"),
-    };
+    const QStringList expected = headerLines("Farm Code", kSecretCodeDirections) +
+                                 QStringList{
+                                     "left|" + courier("BU") + "Code Key:" + QString(61, '_'),
+                                     "left|" + courier("B") + table[0],
+                                     "left|" + courier("B") + table[1],
+                                     "left|" + courier("B") + table[2],
+                                     "left|" + courier("B") + table[3],
+                                     "left|" + courier("B") + table[4],
+                                     "left|" + courier("B") + QString(70, '_'),
+                                     "left|" + courier("B"),
+                                     "left|" + times(10, "-") + item,
+                                     "left|" + times(10, "-"),
+                                     "left|" + times(10, "-"),
+                                     "left|" + times(10, "-"),
+                                     "left|" + times(10, "-"),
+                                 };
     QCOMPARE(dumpDocument(*form->Editor->QuizBox->document()).mid(1), expected);
     const QStringList expectedKey = {
         "centre|" + times(16, "-") + "Farm Code",
@@ -195,16 +201,11 @@ void TestCodeForm::codedRiddleDocuments() {
         return QString("[%1]").arg(k[c - 'a' + 1]);
     };
     const QStringList sheet = dumpDocument(*form->Editor->QuizBox->document()).mid(1);
-    const QStringList expectedStart = {
-        "centre|" + times(10, "-") + kNameLine,
-        "centre|" + times(10, "-"),
-        "centre|" + times(18, "B") + "Coded Riddles Worksheet",
-        "left|" + times(18, "B"),
-        "left|" + times(12, "BI") + "Directions: Use the code key to decypher the riddles below.",
-        "left|" + times(12, "BI"),
-        "left|" + courier("BU") + "Code Key:" + QString(61, '_'),
-        "left|" + courier("B") + table[0],
-    };
+    const QStringList expectedStart = headerLines("Coded Riddles Worksheet", kCodedRiddleDirections) +
+                                      QStringList{
+                                          "left|" + courier("BU") + "Code Key:" + QString(61, '_'),
+                                          "left|" + courier("B") + table[0],
+                                      };
     QCOMPARE(sheet.mid(0, expectedStart.size()), expectedStart);
     const QStringList expectedItems = {
         "left|" + courier("B") + QString(70, '_'),
@@ -246,21 +247,14 @@ void TestCodeForm::cryptoQuipDocuments() {
     };
     const QString n = letter('n'), o = letter('o');
     const QStringList sheet = dumpDocument(*form->Editor->QuizBox->document()).mid(1);
-    const QStringList expectedStart = {
-        "centre|" + times(10, "-") + kNameLine,
-        "centre|" + times(10, "-"),
-        "centre|" + times(18, "B") + "Cryptoquip Worksheet",
-        "left|" + times(18, "B"),
-        "left|" + times(12, "BI") +
-            "Directions: Try to decypher the riddles below. Each letter represents another. Two clues are "
-            "given "
-            "for each riddle to get you started. Good luck!",
-        "left|" + times(12, "BI"),
-        "left|" + times(12, "BI"),
-        // No key table: the fixed-pitch font only for the line feed in its place.
-        "left|" + courier("B"),
-        "left|" + times(10, "-") + " 1)  Are you asleep?",
-    };
+    const QStringList expectedStart =
+        headerLines("Cryptoquip Worksheet", kCryptoQuipDirections) +
+        QStringList{
+            "left|" + times(12, "BI"),
+            // No key table: the fixed-pitch font only for the line feed in its place.
+            "left|" + courier("B"),
+            "left|" + times(10, "-") + " 1)  Are you asleep?",
+        };
     QCOMPARE(sheet.mid(0, expectedStart.size()), expectedStart);
     const QString hint = sheet.value(9);
     QVERIFY2(hint == "left|" + times(10, "-") + "      Hint: " + n + " = N and " + o + " = O" ||

@@ -230,11 +230,8 @@ void TestCodeRoad::saveAndOpenInLibreOffice(CodeForm* form, const QString& name)
 
 void TestCodeRoad::opensInLibreOffice(const QString& file, const QString& expected) {
     QString error;
-    QString text = LibreOffice::plainText(work.path(), file, error);
+    const QString text = LibreOffice::plainTextLike(work.path(), file, expected, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    // The text export ends the last paragraph with a line feed of its own.
-    if (text == expected + "\n")
-        text.chop(1);
     QCOMPARE(text, expected);
 }
 

@@ -49,6 +49,13 @@ QString plainText(const QString& work, const QString& input, QString& error) {
     return text.isEmpty() ? QString() : blanksAsSpaces(readUtf8(text));
 }
 
+QString plainTextLike(const QString& work, const QString& input, const QString& expected, QString& error) {
+    QString text = plainText(work, input, error);
+    if (text == expected + QLatin1Char('\n'))
+        text.chop(1);
+    return text;
+}
+
 QString readUtf8(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
