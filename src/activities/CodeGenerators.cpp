@@ -82,6 +82,19 @@ int drawSecondHintLetter(const std::array<int, kLetters + 1>& counts, int letter
     return 0;
 }
 
+// "[n]", appended piece by piece: a sheet of 300 meanings codes thousands of letters.
+void appendBracketed(QString& coded, int n) {
+    coded += QLatin1Char('[');
+    if (n >= 0 && n <= 99) {
+        if (n >= 10)
+            coded += QLatin1Char(static_cast<char>('0' + n / 10));
+        coded += QLatin1Char(static_cast<char>('0' + n % 10));
+    } else {
+        coded += QString::number(n);
+    }
+    coded += QLatin1Char(']');
+}
+
 QString hintPair(const CodeKeyTable& key, int letter) {
     return QString(substitute(key, letter)) + QStringLiteral(" = ") + QChar(u'A' + letter - 1);
 }
@@ -150,7 +163,7 @@ QString EncodeText(const QString& text, const CodeKeyTable& key, bool substitute
             if (substituteLetters)
                 coded += substitute(key, k);
             else
-                coded += QLatin1Char('[') + QString::number(key[k]) + QLatin1Char(']');
+                appendBracketed(coded, key[k]);
         } else if (c == QLatin1Char(' ')) {
             coded += QStringLiteral("  ");
         } else {
