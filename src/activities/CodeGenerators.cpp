@@ -23,8 +23,9 @@ bool isCryptoQuip(const CodeSheet& sheet) {
     return sheet.activityKind == ActivityKindValue::CryptoQuip;
 }
 
-bool isCodedRiddles(const CodeSheet& sheet) {
-    return sheet.activityKind == ActivityKindValue::CodedRiddles;
+// The coded riddles and the crypto-quip take collected riddles; the secret code takes marked words.
+bool usesRiddles(const CodeSheet& sheet) {
+    return sheet.activityKind == ActivityKindValue::CodedRiddles || isCryptoQuip(sheet);
 }
 
 int riddleCount(const CodeSheet& sheet) {
@@ -239,8 +240,7 @@ StyledText WriteDirections(const CodeSheet& sheet) {
 }
 
 StyledText WriteCodeBody(CodeSheet& sheet, RandomSource& random) {
-    const QString items = isCryptoQuip(sheet) || isCodedRiddles(sheet) ? riddleItems(sheet, random)
-                                                                       : secretCodeItems(sheet, random);
+    const QString items = usesRiddles(sheet) ? riddleItems(sheet, random) : secretCodeItems(sheet, random);
 
     StyledText runs;
     TextStyle fixed;
@@ -270,7 +270,7 @@ StyledText WriteCodeBody(CodeSheet& sheet, RandomSource& random) {
 
 StyledText WriteAnswerKey(const CodeSheet& sheet) {
     QString lines;
-    if (isCryptoQuip(sheet) || isCodedRiddles(sheet)) {
+    if (usesRiddles(sheet)) {
         for (int i = 1; i <= riddleCount(sheet); ++i)
             lines += itemNumber(i) + QStringLiteral(")  ") + sheet.riddleQuestions[i] + QLatin1Char('\n') +
                      kSixBlanks + sheet.riddleAnswers[i] + QStringLiteral("\n\n");
