@@ -94,8 +94,12 @@ void WorksheetEditor::PrintActivity() {
         return;
     if (!choice->selectionOnly)
         QuizBox->SetSelLength(0);
-    if (!QuizBox->SelPrint(printer))
+    if (!QuizBox->SelPrint(printer)) {
+        // A failed print never looks like one that went to the printer.
+        Dialogs::message(QStringLiteral("The worksheet could not be printed. ") + QuizBox->LastError(),
+                         QStringLiteral("Error!"));
         return;
+    }
     if (!Row.hasAnswerKey)
         return;
     if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Print Answer Key?"),
@@ -115,8 +119,12 @@ void WorksheetEditor::PrintActivity() {
         if (Row.keyPrintsLandscape)
             printer.setPageOrientation(QPageLayout::Portrait);
         restoreWorksheetView();
-        if (!printed)
+        if (!printed) {
+            Dialogs::message(QStringLiteral("The answer key could not be printed. ") + answer->LastError() +
+                                 QStringLiteral(" The worksheet itself was printed."),
+                             QStringLiteral("Error!"));
             return;
+        }
     }
     Dialogs::message(QStringLiteral("This activity has been sent to your printer."),
                      QStringLiteral("Activity Printed"));

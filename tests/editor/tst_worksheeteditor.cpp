@@ -6,11 +6,14 @@
 #include "WindowTestCase.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
+#include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -18,10 +21,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(WorksheetWindow)
@@ -159,7 +165,9 @@ private slots:
     void printAnswerNo();
     void printStudyGuide();
     void printReopenedWorksheet();
-    void printFailureEndsQuietly();
+    void printFailureIsReported_data();
+    void printFailureIsReported();
+    void printsToPdfThroughQtsDialog();
 
     // QuickWord, Clipart
     void quickWordArguments_data();
@@ -1066,20 +1074,124 @@ void TestWorksheetEditor::printReopenedWorksheet() {
     clickTool(editor, "Print");
 }
 
-void TestWorksheetEditor::printFailureEndsQuietly() {
-    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("no such folder/sheet.pdf"));
-    clickTool(editor, "Print");
-    QCOMPARE(dialogs->calls().size(), 1);
+void TestWorksheetEditor::printFailureIsReported_data() {
+    QTest::addColumn<QString>("sheetFile"); // "" = no printer set up
+    QTest::addColumn<QString>("keyFile");   // "-" = the key is not printed
+    QTest::addColumn<QString>("reason");    // "%1" stands for the program folder
+    const QString noPrinter = "No printer is set up on this computer. To print to a file instead, choose "
+                              "\"Print to File (PDF)\" in the print dialog.";
+    QTest::addRow("no printer for the worksheet") << ""
+                                                  << "-"
+                                                  << "The worksheet could not be printed. " + noPrinter;
+    QTest::addRow("worksheet into a missing folder")
+        << "gone/sheet.pdf"
+        << "-"
+        << "The worksheet could not be printed. The file \"%1/gone/sheet.pdf\" cannot be written: the folder "
+           "\"%1/gone\" does not exist.";
+    QTest::addRow("worksheet onto a folder")
+        << "taken"
+        << "-"
+        << "The worksheet could not be printed. The file \"%1/taken\" cannot be written: it is a folder.";
+    QTest::addRow("no printer for the key")
+        << "sheet.pdf"
+        << ""
+        << "The answer key could not be printed. " + noPrinter + " The worksheet itself was printed.";
+    QTest::addRow("key into a missing folder")
+        << "sheet.pdf"
+        << "gone/key.pdf"
+        << "The answer key could not be printed. The file \"%1/gone/key.pdf\" cannot be written: the "
+           "folder \"%1/gone\" does not exist. The worksheet itself was printed.";
+}
 
-    dialogs->clear();
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("sheet.pdf"));
-    dialogs->expectYesNo(Answer::Yes);
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("no such folder/key.pdf"));
+// A print that fails says why; the "sent to your printer" message never follows it.
+void TestWorksheetEditor::printFailureIsReported() {
+    QFETCH(QString, sheetFile);
+    QFETCH(QString, keyFile);
+    QFETCH(QString, reason);
+    QDir().mkdir("taken");
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const QStringList sheetBefore = dumpDocument(*editor->QuizBox->document());
+    const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
+    const auto path = [this](const QString& file) {
+        return file.isEmpty() ? file : folder->filePath(file);
+    };
+    dialogs->expectPrinter(PrinterChoice{false}, path(sheetFile));
+    if (keyFile != "-") {
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, path(keyFile));
+    }
+    dialogs->expectMessage(reason.arg(QDir::toNativeSeparators(folder->path())), "Error!");
     clickTool(editor, "Print");
-    QCOMPARE(dialogs->calls().size(), 3);
+    QVERIFY(!dialogs->messageTexts().contains("This activity has been sent to your printer."));
+    QCOMPARE(QFileInfo(folder->filePath("sheet.pdf")).size() > 0, keyFile != "-");
+    QVERIFY(!QFile::exists(folder->filePath("gone")));
     QVERIFY(editor->QuizBox->isVisible());
     QVERIFY(!editor->AnswerBox->isVisible());
+    QCOMPARE(tool(editor, "Key")->text(), QString("Key"));
+    QCOMPARE(dumpDocument(*editor->QuizBox->document()), sheetBefore);
+    QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
+    QVERIFY(Forms::isLoaded<HostWindow<WorksheetWindow::QuizForm>>());
+}
+
+// Qt's own print dialog, as on a computer without a printer: both dialogs offer "Print to File (PDF)" and
+// no page range, the key's dialog no selection; the worksheet and its key land in the PDF files chosen.
+void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    std::unique_ptr<DialogService> scripted = Dialogs::install(std::make_unique<QtDialogs>());
+    const QStringList files = {folder->filePath("sheet.pdf"), folder->filePath("key.pdf")};
+    QList<QAbstractPrintDialog::PrintDialogOptions> offered;
+    QStringList entries, boxes;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (offered.size() >= files.size()) {
+                dialog->reject();
+                return;
+            }
+            offered << dialog->options();
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!printers || !fileName || !buttons) {
+                dialog->reject();
+                return;
+            }
+            for (int i = 0; i < printers->count(); ++i)
+                entries << printers->itemText(i);
+            printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+            fileName->setText(files[offered.size() - 1]);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->windowTitle() + ": " + box->text();
+            QAbstractButton* answer = box->button(QMessageBox::Yes);
+            (answer ? answer : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    driver.start();
+    clickTool(editor, "Print");
+    driver.stop();
+    Dialogs::install(std::move(scripted));
+
+    QCOMPARE(offered.size(), 2);
+    QVERIFY(entries.contains("Print to File (PDF)"));
+    for (const QAbstractPrintDialog::PrintDialogOptions& options : offered) {
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    }
+    QVERIFY(offered[0].testFlag(QAbstractPrintDialog::PrintSelection));
+    QVERIFY(!offered[1].testFlag(QAbstractPrintDialog::PrintSelection));
+    QCOMPARE(boxes, (QStringList{"Print Answer Key?: Also Print Answer Key?",
+                                 "Activity Printed: This activity has been sent to your printer."}));
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QString sheet = pdfText(files[0]), key = pdfText(files[1]);
+    QVERIFY2(sheet.contains("Directions: Choose the word that best matches the meaning."), qPrintable(sheet));
+    QVERIFY2(key.contains("Answer Key"), qPrintable(key));
+    QVERIFY(!key.contains("Directions"));
 }
 
 // --- QuickWord and Clipart
