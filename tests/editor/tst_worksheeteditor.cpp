@@ -175,6 +175,10 @@ private slots:
     void quickWordReopenedWorksheet();
     void quickWordCannotStart();
     void quickWordRefusesUnsafeTitle();
+    void quickWordLeavesTheView_data();
+    void quickWordLeavesTheView();
+    void keyFileCannotBeWritten_data();
+    void keyFileCannotBeWritten();
     void clipart_data();
     void clipart();
 };
@@ -1288,6 +1292,93 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
         "Oops!");
     clickTool(editor, "QuickWord");
     QVERIFY(QDir(folder->filePath("worksheets")).isEmpty());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+}
+
+void TestWorksheetEditor::quickWordLeavesTheView_data() {
+    addWindowColumn();
+    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm;
+    QTest::addRow("WordSearchForm") << WorksheetWindow::WordSearchForm;
+    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet;
+}
+
+// Unlike Save and Print, QuickWord leaves the answer key in view when it is shown, and still writes each
+// document to its own file.
+void TestWorksheetEditor::quickWordLeavesTheView() {
+    QFETCH(WorksheetWindow, window);
+    Module1.QuickWordOn = true;
+    Module1.QuickWordPath = fakeWordProcessor(folder->path());
+    WorksheetEditor* editor = showHost(window);
+    RichTextDocument* key = editor->answerDocument();
+    clickTool(editor, "Key");
+    QVERIFY(key->isVisible());
+    clickTool(editor, "QuickWord");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), 15000);
+    QVERIFY(key->isVisible());
+    QVERIFY(!editor->QuizBox->isVisible());
+    QCOMPARE(tool(editor, "Worksheet") ? tool(editor, "Worksheet")->text() : QString(), QString("Worksheet"));
+    QCOMPARE(readDocumentText(folder->filePath("worksheets/Animals Quiz.rtf")), editor->QuizBox->Text());
+    QCOMPARE(readDocumentText(folder->filePath("worksheets/Animals Quiz(Answer Key).rtf")), key->Text());
+}
+
+void TestWorksheetEditor::keyFileCannotBeWritten_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folderInTheWay");
+    // The worksheet's file name fits the file system's limit of 255 bytes, its key's does not.
+    const QString longName(250, 'x');
+    QTest::addRow("Save, a folder in the key's place") << "Save"
+                                                       << "Week 3" << true;
+    QTest::addRow("Save, the key's name too long") << "Save" << longName << false;
+    QTest::addRow("QuickWord, a folder in the key's place") << "QuickWord"
+                                                            << "Week 3" << true;
+    QTest::addRow("QuickWord, the key's name too long") << "QuickWord" << longName << false;
+}
+
+// The worksheet file is written, the key's cannot be: the failure is reported with what is on disk, never
+// "saved"; the worksheet file stays, nothing stands in the key's place, and the word processor is not
+// started on half the set.
+void TestWorksheetEditor::keyFileCannotBeWritten() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(bool, folderInTheWay);
+    const QString keyPath = folder->filePath("worksheets/" + name + "(Answer Key).rtf");
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(keyPath));
+    Module1.QuickWordOn = true;
+    Module1.QuickWordPath = fakeWordProcessor(folder->path());
+    Module1.WorksheetTitle = name;
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
+    const QString sheetPath = QDir::toNativeSeparators(folder->filePath("worksheets/" + name + ".rtf"));
+    if (command == "Save") {
+        dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
+        dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    }
+    dialogs->expectMessage(QString(), "Error!");
+    clickTool(editor, command);
+    const QString shown = dialogs->messageTexts().value(dialogs->calls().size() - 1);
+    const QString start = "The file \"" + QDir::toNativeSeparators(keyPath) + "\" could not be saved: ";
+    const QString end = ". The worksheet was saved as \"" + sheetPath +
+                        "\", but its answer key was not; the answer key is still here, unchanged.";
+    QVERIFY2(shown.startsWith(start) && shown.endsWith(end) && shown.size() > start.size() + end.size(),
+             qPrintable(shown));
+    QVERIFY(!dialogs->messageTexts().join("|").contains("has been saved"));
+
+    QCOMPARE(readDocumentText(sheetPath), editor->QuizBox->Text());
+    QCOMPARE(QFileInfo(keyPath).isDir(), folderInTheWay);
+    QVERIFY(!QFileInfo(keyPath).isFile());
+    if (folderInTheWay)
+        QVERIFY(QDir(keyPath).isEmpty());
+    QStringList expected = {QFileInfo(sheetPath).fileName()};
+    if (folderInTheWay)
+        expected << QFileInfo(keyPath).fileName();
+    expected.sort();
+    QCOMPARE(
+        QDir(folder->filePath("worksheets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(folder->filePath("args.txt")));
 }
