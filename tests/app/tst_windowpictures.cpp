@@ -5,7 +5,14 @@
 // behind it, a window whose content does not fit it.
 //
 // A new window is one row of kRoads: its name (the PNG's name) and how it is opened as its road would,
-// from the main window on, returning the window to look at.
+// from the main window on, returning the window to look at (nullptr when the road did not get there). The
+// steps below cover the shared part of the roads, for instance a worksheet after its word picker:
+//     {"StudyGuideForm",
+//      [](ScriptedDialogs&) -> QWidget* {
+//          markAllAndFinish(Activity::StudySheet);
+//          return opened<StudyGuideForm>();
+//      }},
+// Message boxes on the way are queued on `dialogs` as in any window test.
 #include "Driving.h"
 #include "WindowPictures.h"
 #include "WindowTestCase.h"
@@ -49,6 +56,18 @@
 #include <QTemporaryFile>
 #include <QToolBar>
 
+// The activities by the main window's button that starts them.
+namespace Activity {
+inline constexpr const char* WordSearch = "Command1_0";
+inline constexpr const char* Crossword = "Command1_1";
+inline constexpr const char* Scramble = "Command1_2";
+inline constexpr const char* Quiz = "Command1_3";
+inline constexpr const char* StudySheet = "Command1_4";
+inline constexpr const char* SecretCode = "Command1_5";
+inline constexpr const char* RiddleWorksheet = "Command1_6";
+inline constexpr const char* Alphabetize = "Command4";
+} // namespace Activity
+
 namespace {
 
 using namespace Driving;
@@ -69,43 +88,56 @@ template <class T> T* opened() {
     return window && window->isVisible() ? window : nullptr;
 }
 
-ChooseList* listChooser() {
-    clickButton(mainWindow(), "Command1_3");
+// The list chooser of the activity started by `activity`.
+ChooseList* listChooser(const char* activity = Activity::Quiz) {
+    clickButton(mainWindow(), activity);
     return opened<ChooseList>();
 }
 
-QuizOptions3* quizFormatStep() {
-    ChooseList* chooser = listChooser();
+// "Begin!" with kList chosen: the window after the list chooser is then the active one.
+bool beginWithTheList(const char* activity) {
+    ChooseList* chooser = listChooser(activity);
     if (!chooser)
-        return nullptr;
+        return false;
     clickRow(chooser->TheLists, kList);
     clickButton(chooser, "Command1");
-    return opened<QuizOptions3>();
+    return !Forms::isLoaded<ChooseList>();
 }
 
-QuizOptions5* headingStep() {
-    QuizOptions3* format = quizFormatStep();
-    if (!format)
+QuizOptions3* quizFormatStep() {
+    return beginWithTheList(Activity::Quiz) ? opened<QuizOptions3>() : nullptr;
+}
+
+// The heading step of the activity; a quiz passes its format step with "Multiple Choice (Choose the word)".
+QuizOptions5* headingStep(const char* activity = Activity::Quiz) {
+    if (!beginWithTheList(activity))
         return nullptr;
-    clickButton(format, "MC");
-    clickButton(format, "Command1");
+    if (QuizOptions3* format = opened<QuizOptions3>()) {
+        clickButton(format, "MC");
+        clickButton(format, "Command1");
+    }
     return opened<QuizOptions5>();
 }
 
-PickWords* wordPicker() {
-    QuizOptions5* heading = headingStep();
+// The word picker after the heading step has been passed with the proposed heading.
+PickWords* wordPicker(const char* activity = Activity::Quiz) {
+    QuizOptions5* heading = headingStep(activity);
     if (!heading)
         return nullptr;
     clickButton(heading, "Command1");
     return opened<PickWords>();
 }
 
+// Every word of the picker marked with "Choose All", then "Done": the activity's window follows.
+void markAllAndFinish(const char* activity = Activity::Quiz) {
+    if (PickWords* picker = wordPicker(activity)) {
+        clickButton(picker, "ChooseRandom");
+        clickButton(picker, "Command2");
+    }
+}
+
 QuizForm* quiz() {
-    PickWords* picker = wordPicker();
-    if (!picker)
-        return nullptr;
-    clickButton(picker, "ChooseRandom");
-    clickButton(picker, "Command2");
+    markAllAndFinish(Activity::Quiz);
     return opened<QuizForm>();
 }
 
@@ -231,6 +263,11 @@ const Road kRoads[] = {
     {"QuizForm",
      [](ScriptedDialogs&) -> QWidget* {
          return quiz();
+     }},
+    {"QuizForm alphabetize",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::Alphabetize);
+         return opened<QuizForm>();
      }},
     {"QuizForm reopened",
      [](ScriptedDialogs& dialogs) -> QWidget* {
