@@ -5,6 +5,7 @@
 #include "DocumentDump.h"
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "PdfText.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "editor/WorksheetEditor.h"
@@ -134,6 +135,7 @@ private slots:
     void wordsOfBlanksStayOut();
     void gridGrowsAndKeyFollows();
     void givesUpWithoutShowingTheWindow();
+    void printedRowsDoNotWrap();
     void menusAndBackToMainScreen();
 };
 
@@ -465,6 +467,24 @@ void TestWordSearchWindows::headerAndKeyFormats() {
     QCOMPARE(sheet[29], QString("left|{Courier New 10 BU auto}"));
     QCOMPARE(sheet[30], "left|{Courier New 10 BU auto}Word Bank:" + underscores(80));
     QCOMPARE(sheet[31], "left|{Courier New 10 - auto} Apple" + QString(20, ' ') + "map");
+
+    // The key: its heading in Times New Roman 12 pt bold, the grid in Courier New 12 pt, centred, the
+    // words' letters bold.
+    const QStringList key = dumpDocument(*search->Editor->AnswerBox->document());
+    QCOMPARE(
+        key.mid(1, 4),
+        (QStringList{"centre|{Times New Roman 12 B auto}", "centre|{Times New Roman 12 B auto}Fruit",
+                     "centre|{Times New Roman 12 B auto}Answer Key", "centre|{Times New Roman 12 B auto}"}));
+    QCOMPARE(int(key.size()), 5 + 20 + 1);
+    for (int r = 5; r < 25; ++r)
+        QVERIFY2(key[r].startsWith("centre|{Courier New 12 "), qPrintable(key[r]));
+    // Each letter of Apple and map stands in bold; the two never share a cell (A is not a).
+    int boldLetters = 0;
+    for (int r = 5; r < 25; ++r)
+        for (const QString& piece : key[r].split("{Courier New 12 B auto}").mid(1))
+            boldLetters += int(piece.section('{', 0, 0).remove(' ').size());
+    QCOMPARE(boldLetters, 8);
+    QCOMPARE(key.last(), QString("centre|{Courier New 12 - auto}"));
 }
 
 void TestWordSearchWindows::emptyHeading() {
@@ -571,6 +591,42 @@ void TestWordSearchWindows::givesUpWithoutShowingTheWindow() {
     QCOMPARE(Module1.ListWords[1], QString());
     QCOMPARE(Module1.PuzzleAcross, std::int16_t(36));
     QCOMPARE(Module1.PuzzleDown, std::int16_t(36));
+}
+
+// The widest grid (36 columns, 72 characters at 12 pt) and the 90-character bank lines print on one line
+// each, worksheet and key.
+void TestWordSearchWindows::printedRowsDoNotWrap() {
+    const QString longest = "abcdefghijklmnopq";
+    // Four words of the longest length fill a bank row to 93 characters; a word too long for any grid
+    // below 36 x 36 comes last, on a row of its own.
+    WordSearchForm* search = compose({{longest, "m"},
+                                      {"rstuvwxyzabcdefgh", "m"},
+                                      {"ijklmnopqrstuvwxy", "m"},
+                                      {"zyxwvutsrqponmlkj", "m"},
+                                      {"abcdefghijklmnopqrstuvwxyzabcdefghi", "m"}},
+                                     {1, 2, 3, 4, 5}, 1, false);
+    QVERIFY(search);
+    QCOMPARE(Module1.PuzzleAcross, std::int16_t(36));
+    const QString sheetPdf = folder->filePath("sheet.pdf"), keyPdf = folder->filePath("key.pdf");
+    dialogs->expectPrinter(PrinterChoice{false}, sheetPdf);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{false}, keyPdf);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(search, "Print");
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList sheet = pdfText(sheetPdf).split('\n');
+    const QStringList key = pdfText(keyPdf).split('\n');
+    const QRegularExpression sheetRow("^\\s*([A-Z] ){35}[A-Z]\\s*$");
+    const QRegularExpression keyRow("^\\s*([a-z*] ){35}[a-z*]\\s*$");
+    QCOMPARE(int(sheet.filter(sheetRow).size()), 36);
+    QCOMPARE(int(key.filter(keyRow).size()), 36);
+    QCOMPARE(int(sheet.filter(QRegularExpression("^Word Bank:_{80}\\s*$")).size()), 1);
+    QCOMPARE(int(sheet.filter(QRegularExpression("^_{90}\\s*$")).size()), 1);
+    // The second bank row holds its four words, the last one at offset 76.
+    QCOMPARE(int(sheet.filter(QRegularExpression(" rstuvwxyzabcdefgh +ijklmnopqrstuvwxy +zyxwvutsrqponmlkj"))
+                     .size()),
+             1);
 }
 
 void TestWordSearchWindows::menusAndBackToMainScreen() {
