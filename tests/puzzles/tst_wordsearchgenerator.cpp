@@ -157,8 +157,10 @@ void TestWordSearchGenerator::everyWordReadsWhereItWasPut() {
         RandomSource random = seeded(seed);
         const WordSearchPuzzle puzzle = MakeWordSearch(words, width, height, easy, random);
         checkPuzzle(puzzle, words, easy);
-        if (QTest::currentTestFailed())
-            qFatal("seed %llu", static_cast<unsigned long long>(seed));
+        if (QTest::currentTestFailed()) {
+            qWarning("seed %llu", static_cast<unsigned long long>(seed));
+            return;
+        }
         QVERIFY(puzzle.width >= width && puzzle.height >= height);
         QVERIFY(puzzle.width <= 36 && puzzle.height <= 36);
         QCOMPARE((puzzle.width - width) % 2, 0);
@@ -251,6 +253,8 @@ void TestWordSearchGenerator::aWordMayLieOnALongerOne() {
         RandomSource random = seeded(seed);
         const WordSearchPuzzle puzzle = MakeWordSearch(words, 5, 5, false, random);
         checkPuzzle(puzzle, words, false);
+        if (QTest::currentTestFailed())
+            return;
         const WordPlacement& cats = puzzle.placements[0];
         const WordPlacement& cat = puzzle.placements[1];
         inside = cats.direction == cat.direction && cats.column == cat.column && cats.row == cat.row;
@@ -444,6 +448,8 @@ void TestWordSearchGenerator::rowsPrintWordsInCapitals() {
     const QStringList words{"élève", "Straße", "µm", "ÿes", "2x4"};
     const WordSearchPuzzle puzzle = MakeWordSearch(words, 10, 10, true, random);
     checkPuzzle(puzzle, words, true);
+    if (QTest::currentTestFailed())
+        return;
     const QStringList rows = WordSearchRows(puzzle, random).split('\n');
     // Each word reads in capitals where it was put; ß and µ have no capital the files hold and stay.
     const QStringList capitals{"ÉLÈVE", "STRAßE", "µM", "ŸES", "2X4"};
