@@ -11,6 +11,7 @@
 #include "platform/Pictures.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QHBoxLayout>
@@ -286,8 +287,8 @@ bool PickWords::ShowActivityWindow() {
         Forms::showFresh<CodeForm>();
         return true;
     case ActivityKindValue::WordSearch:
-        // QuizOptions, the word-search options, come here.
-        return false;
+        Forms::showFresh<QuizOptions>();
+        return true;
     case ActivityKindValue::RiddleWorksheet:
         // RiddleForm comes here.
         return false;
