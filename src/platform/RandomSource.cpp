@@ -23,7 +23,9 @@ double RandomSource::Rnd() {
 void RandomSource::Randomize() {
     if (seeded_)
         return;
-    engine_.seed(engine_() ^ clockTicks());
+    // Moves the running state on by a clock-dependent handful of outputs. Reseeding the engine would cost
+    // a whole state initialisation, and some searches stir before each of a thousand tries.
+    engine_.discard(1 + clockTicks() % 16);
 }
 
 int RandomSource::draw(int n) {
