@@ -1,36 +1,23 @@
 // Composing the scramble and the study sheet of 300 words, and the riddle worksheet of 150 words of 13
 // letters with an answer of 300 characters: the generators alone, and written into the documents as the
 // windows' loads write them.
+#include "BenchSupport.h"
 #include "activities/RiddleGenerators.h"
 #include "activities/ScrambleGenerators.h"
 #include "activities/StudyGenerators.h"
 #include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int kRiddleWords = 150;
 constexpr int kAnswerLength = 300;
-
-template <class Sheet> Sheet fullSheet(int words) {
-    Sheet sheet;
-    sheet.listWordCount = words;
-    sheet.chosenWordCount = words;
-    sheet.worksheetTitle = QStringLiteral("Vocabulary Words");
-    for (int i = 1; i <= words; ++i) {
-        // Words of varying length, up to 25 characters and past them.
-        sheet.listWords[i] = QStringLiteral("word%1").arg(i) + QString(i % 31, QLatin1Char('x'));
-        sheet.listMeanings[i] = QStringLiteral("the meaning of word number %1, said in a few words").arg(i);
-        sheet.chosenFlags[i] = 1;
-    }
-    return sheet;
-}
+const QString kTitle = QStringLiteral("Vocabulary Words");
 
 ScrambleSheet scrambleSheet() {
-    ScrambleSheet sheet = fullSheet<ScrambleSheet>(kMaxWords);
+    ScrambleSheet sheet = fullSheet<ScrambleSheet>(kMaxWords, kTitle);
     sheet.scrambleHint = 1;
     return sheet;
 }
@@ -38,7 +25,7 @@ ScrambleSheet scrambleSheet() {
 // 150 words of 13 letters and an answer of 300 characters: a sentence repeated, with blanks, capitals and
 // punctuation that no word holds, so that many positions take all of their tries.
 RiddleSheet riddleSheet() {
-    RiddleSheet sheet = fullSheet<RiddleSheet>(kRiddleWords);
+    RiddleSheet sheet = fullSheet<RiddleSheet>(kRiddleWords, kTitle);
     const QString letters = QStringLiteral("etaoinshrdlucmfwypvbgkqjxz");
     for (int i = 1; i <= kRiddleWords; ++i) {
         QString word;
@@ -54,15 +41,6 @@ RiddleSheet riddleSheet() {
     return sheet;
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void ComposeScramble(benchmark::State& state) {
     const ScrambleSheet full = scrambleSheet();
     RandomSource random;
@@ -76,7 +54,7 @@ void ComposeScramble(benchmark::State& state) {
 }
 
 void ComposeStudySheet(benchmark::State& state) {
-    const WordSheet full = fullSheet<WordSheet>(kMaxWords);
+    const WordSheet full = fullSheet<WordSheet>(kMaxWords, kTitle);
     for (auto _ : state) {
         WordSheet sheet = full;
         StyledText list = WriteStudyList(sheet);
@@ -101,7 +79,7 @@ void ComposeRiddle(benchmark::State& state) {
 
 // The generator's runs appended to an emptied worksheet document and answer document.
 template <class Compose> void IntoDocuments(benchmark::State& state, Compose compose) {
-    application();
+    benchApplication();
     RichTextDocument quizBox;
     RichTextDocument answerBox;
     for (auto _ : state) {
@@ -123,7 +101,7 @@ void ComposeScrambleIntoDocuments(benchmark::State& state) {
 }
 
 void ComposeStudySheetIntoDocuments(benchmark::State& state) {
-    const WordSheet full = fullSheet<WordSheet>(kMaxWords);
+    const WordSheet full = fullSheet<WordSheet>(kMaxWords, kTitle);
     IntoDocuments(state, [&](RichTextDocument& quizBox, RichTextDocument&) {
         WordSheet sheet = full;
         quizBox.AppendStyledText(WriteStudyList(sheet));

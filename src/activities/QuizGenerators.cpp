@@ -344,12 +344,7 @@ StyledText WriteAnswerKey(const QuizSheet& sheet) {
         break;
     }
 
-    StyledText runs = answerKeyHeading(sheet.worksheetTitle);
-    TextStyle body;
-    body.underline = false;
-    body.alignment = Alignment::Left;
-    runs.push_back({lines, body});
-    return runs;
+    return answerKeyOf(sheet.worksheetTitle, lines);
 }
 
 bool hasEnoughChoices(int quizFormat, const WordTexts& listWords, const WordTexts& listMeanings,

@@ -1,21 +1,9 @@
 #include "activities/RiddleForm.h"
 
+#include "activities/SheetHeading.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/RandomSource.h"
 #include "state/Module1.h"
-
-namespace {
-
-TextStyle textStyle(double points, bool bold, bool italic, int alignment) {
-    TextStyle s;
-    s.fontSize = points;
-    s.bold = bold;
-    s.italic = italic;
-    s.alignment = alignment;
-    return s;
-}
-
-} // namespace
 
 RiddleForm::RiddleForm() : Editor(new WorksheetEditor(this, WorksheetWindow::RiddleForm)) {}
 
@@ -31,18 +19,16 @@ void RiddleForm::Form_Load() {
     Editor->WriteNameDateLine();
 
     CaretToEnd();
-    TextStyle title = textStyle(18, true, false, Alignment::Centre);
-    title.fontName = QStringLiteral("Times New Roman");
-    quiz->AppendStyledText(StyledRun{QString(), title});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(18, true, false, Alignment::Centre)});
     Editor->LineText = Module1.WorksheetTitle;
     WriteCenteredLine();
 
     CaretToEnd();
-    quiz->AppendStyledText(StyledRun{QString(), textStyle(10, true, true, Alignment::Left)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(10, true, true, Alignment::Left)});
     WriteDirections();
 
     CaretToEnd();
-    quiz->AppendStyledText(StyledRun{QString(), textStyle(12, false, false, Alignment::Left)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     PickWordLetters();
 
     TextStyle underline;

@@ -132,12 +132,7 @@ StyledText WriteAnswerKey(const RiddleSheet& sheet) {
     for (int i = 1; i <= itemCount(sheet); ++i)
         lines += itemNumber(i) + QStringLiteral(")  ") + entryAt(sheet.listWords, sheet.worksheetOrder[i]) +
                  QStringLiteral("\n\n");
-    StyledText runs = answerKeyHeading(sheet.worksheetTitle);
-    TextStyle body;
-    body.fontSize = 12;
-    body.underline = false;
-    body.alignment = Alignment::Left;
-    runs.push_back({lines, body});
+    StyledText runs = answerKeyOf(sheet.worksheetTitle, lines, 12);
     TextStyle answer;
     answer.fontSize = 14;
     answer.underline = true;

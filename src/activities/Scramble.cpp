@@ -1,36 +1,19 @@
 #include "activities/Scramble.h"
 
+#include "activities/SheetHeading.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/RandomSource.h"
 #include "state/Module1.h"
-
-namespace {
-
-TextStyle times(double points, bool bold, bool italic, int alignment) {
-    TextStyle style;
-    style.fontName = QStringLiteral("Times New Roman");
-    style.fontSize = points;
-    style.bold = bold;
-    style.italic = italic;
-    style.alignment = alignment;
-    return style;
-}
-
-} // namespace
 
 Scramble::Scramble() : Editor(new WorksheetEditor(this, WorksheetWindow::Scramble)) {}
 
 void Scramble::Form_Load() {
     Editor->PrepareEditorWindow();
+    WriteSheetHeading(*Editor, Module1.WorksheetTitle);
     RichTextDocument* quiz = Editor->QuizBox;
-    quiz->SetText(QString());
-    quiz->AppendStyledText(StyledRun{QString(), times(10, false, false, Alignment::Centre)});
-    Editor->WriteNameDateLine();
-    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QLatin1Char('\n'),
-                                     times(18, true, false, Alignment::Centre)});
-    quiz->AppendStyledText(StyledRun{QString(), times(12, true, true, Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, Alignment::Centre)});
     WriteDirections();
-    quiz->AppendStyledText(StyledRun{QString(), times(12, false, false, Alignment::Left)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     WriteScrambledWords();
     WriteAnswerKey();
     Editor->FinishEditorSetup();

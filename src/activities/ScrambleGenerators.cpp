@@ -63,13 +63,7 @@ StyledText WriteAnswerKey(const ScrambleSheet& sheet) {
     for (int k = 1; k <= sheet.chosenWordCount && k <= kMaxWords; ++k)
         lines += itemNumber(k) + QStringLiteral(")  ") + entryAt(sheet.listWords, sheet.worksheetOrder[k]) +
                  QStringLiteral("\n\n");
-    StyledText runs = answerKeyHeading(sheet.worksheetTitle);
-    TextStyle body;
-    body.fontSize = 12;
-    body.underline = false;
-    body.alignment = Alignment::Left;
-    runs.push_back({lines, body});
-    return runs;
+    return answerKeyOf(sheet.worksheetTitle, lines, 12);
 }
 
 QString ScrambleDirections() {

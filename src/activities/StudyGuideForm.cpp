@@ -1,34 +1,17 @@
 #include "activities/StudyGuideForm.h"
 
+#include "activities/SheetHeading.h"
 #include "activities/StudyGenerators.h"
 #include "editor/WorksheetEditor.h"
 #include "state/Module1.h"
-
-namespace {
-
-TextStyle times(double points, bool bold, int alignment) {
-    TextStyle style;
-    style.fontName = QStringLiteral("Times New Roman");
-    style.fontSize = points;
-    style.bold = bold;
-    style.alignment = alignment;
-    return style;
-}
-
-} // namespace
 
 StudyGuideForm::StudyGuideForm() : Editor(new WorksheetEditor(this, WorksheetWindow::StudyGuideForm)) {}
 
 void StudyGuideForm::Form_Load() {
     Editor->PrepareEditorWindow();
-    RichTextDocument* quiz = Editor->QuizBox;
-    quiz->SetText(QString());
-    quiz->AppendStyledText(StyledRun{QString(), times(10, false, Alignment::Centre)});
-    Editor->WriteNameDateLine();
-    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QLatin1Char('\n'),
-                                     times(18, true, Alignment::Centre)});
+    WriteSheetHeading(*Editor, Module1.WorksheetTitle);
     // No directions on a study sheet.
-    quiz->AppendStyledText(StyledRun{QString(), times(12, false, Alignment::Left)});
+    Editor->QuizBox->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     WriteStudyList();
     Editor->FinishEditorSetup();
 }

@@ -53,7 +53,7 @@ void ItemDraw::finish() {
     sheet_.chosenWordCount = count_;
 }
 
-StyledText answerKeyHeading(const QString& worksheetTitle) {
+StyledText answerKeyOf(const QString& worksheetTitle, const QString& lines, std::optional<double> points) {
     StyledText runs;
     TextStyle title;
     title.fontSize = 16;
@@ -64,6 +64,11 @@ StyledText answerKeyHeading(const QString& worksheetTitle) {
     heading.underline = true;
     heading.alignment = Alignment::Centre;
     runs.push_back({QStringLiteral("Answer Key\n\n"), heading});
+    TextStyle body;
+    body.fontSize = points;
+    body.underline = false;
+    body.alignment = Alignment::Left;
+    runs.push_back({lines, body});
     return runs;
 }
 

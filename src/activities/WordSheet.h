@@ -47,9 +47,11 @@ private:
     int count_ = 0;
 };
 
-// The head of every answer key, for an emptied answer document in its own font: the heading centred at 16 pt
-// between line feeds, then "Answer Key" centred, 14 pt and underlined, and two line feeds.
-StyledText answerKeyHeading(const QString& worksheetTitle);
+// An answer key for an emptied answer document in its own font: the heading centred at 16 pt between line
+// feeds, "Answer Key" centred, 14 pt and underlined, and two line feeds; then `lines` left aligned and not
+// underlined, at `points` when given.
+StyledText answerKeyOf(const QString& worksheetTitle, const QString& lines,
+                       std::optional<double> points = std::nullopt);
 
 // The list entry at `index`, or an empty text outside the list's arrays.
 QString entryAt(const WordTexts& texts, int index);

@@ -87,8 +87,6 @@ private:
     void checkScramble(const QString& body, const QString& key, const QStringList& marked, bool hints);
     void checkStudySheet(const QString& body, const QStringList& marked);
     void checkRiddle(const QString& body, const QString& key, const QStringList& marked);
-    // What LibreOffice reads from `file` is `expected`.
-    void opensInLibreOffice(const QString& file, const QString& expected);
     QTemporaryDir work;
 };
 
@@ -242,9 +240,9 @@ void TestWordGameRoad::wholeRoad() {
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    opensInLibreOffice(folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
+    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
     if (hasKey)
-        opensInLibreOffice(folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
+        LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
 }
 
 void TestWordGameRoad::checkScramble(const QString& body, const QString& key, const QStringList& marked,
@@ -317,16 +315,6 @@ void TestWordGameRoad::checkRiddle(const QString& body, const QString& key, cons
     QVERIFY(lines[5 * n + 2].endsWith("!"));
     QVERIFY(letterOf.size() >= 3);
     QCOMPARE(key, expectedKey + "\nAnswer: " + answer);
-}
-
-void TestWordGameRoad::opensInLibreOffice(const QString& file, const QString& expected) {
-    QString error;
-    QString text = LibreOffice::plainText(work.path(), file, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    // The text export ends the last paragraph with a line feed of its own.
-    if (text == expected + "\n")
-        text.chop(1);
-    QCOMPARE(text, expected);
 }
 
 QTEST_MAIN(TestWordGameRoad)
