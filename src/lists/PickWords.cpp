@@ -13,6 +13,7 @@
 #include "platform/Pictures.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QHBoxLayout>
@@ -295,8 +296,8 @@ bool PickWords::ShowActivityWindow() {
         // CodeForm comes here.
         return false;
     case ActivityKindValue::WordSearch:
-        // QuizOptions, the word-search options, come here.
-        return false;
+        Forms::showFresh<QuizOptions>();
+        return true;
     case ActivityKindValue::RiddleWorksheet:
         Forms::showFresh<RiddleForm>();
         return true;

@@ -23,8 +23,8 @@ double RandomSource::Rnd() {
 void RandomSource::Randomize() {
     if (seeded_)
         return;
-    // Moves the running state on by a clock-dependent handful of outputs. Reseeding the engine would cost
-    // a whole state initialisation, and some searches stir before each of a thousand tries.
+    // The clock moves the running sequence on by a few draws: as unpredictable as a reseed, and cheap
+    // enough for a call before every draw (a reseed rebuilds the engine's whole state).
     engine_.discard(1 + clockTicks() % 16);
 }
 

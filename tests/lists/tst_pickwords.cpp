@@ -7,6 +7,7 @@
 #include "lists/PickWords.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QAction>
@@ -415,13 +416,15 @@ void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
     clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(75));
     QCOMPARE(dialogs->calls().size(), 1);
+    QVERIFY(Forms::find<QuizOptions>() && Forms::find<QuizOptions>()->isVisible());
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 void TestPickWords::doneHandsOverTheMarks_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("next"); // the window that takes over; empty while the route leads nowhere yet
     QTest::addColumn<bool>("marksUsedUp"); // that window places the marked words and clears their marks
-    QTest::addRow("kind 0") << 0 << "" << false;
+    QTest::addRow("kind 0") << 0 << "QuizOptions" << false; // the word-search options
     QTest::addRow("kind 2") << 2 << "Scramble" << true;
     QTest::addRow("kind 3") << 3 << "QuizForm" << false; // no quiz format chosen: no body
     QTest::addRow("kind 4") << 4 << "StudyGuideForm" << false;
