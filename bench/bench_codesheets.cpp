@@ -1,7 +1,7 @@
 // Composing the secret code of 300 words, and the coded riddles and the crypto-quip of 20 riddles with
 // answers of 300 characters: the code, the body and the answer key, as the window's load composes them;
 // and the same written into the worksheet and answer-key documents.
-#include "BenchApplication.h"
+#include "BenchSupport.h"
 #include "activities/CodeGenerators.h"
 #include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
@@ -20,32 +20,26 @@ QString longAnswer(int i) {
     return answer.left(300);
 }
 
-CodeSheet fullSheet(int kind) {
+CodeSheet codeSheet(int kind) {
+    if (kind == ActivityKindValue::SecretCode) {
+        CodeSheet sheet = fullSheet<CodeSheet>(kMaxWords, QStringLiteral("Vocabulary Secret Code Worksheet"));
+        sheet.activityKind = kind;
+        return sheet;
+    }
     CodeSheet sheet;
     sheet.activityKind = kind;
-    sheet.worksheetTitle = QStringLiteral("Vocabulary Secret Code Worksheet");
-    if (kind == ActivityKindValue::SecretCode) {
-        sheet.listWordCount = kMaxWords;
-        sheet.chosenWordCount = kMaxWords;
-        for (int i = 1; i <= kMaxWords; ++i) {
-            sheet.listWords[i] = QStringLiteral("word%1").arg(i);
-            sheet.listMeanings[i] =
-                QStringLiteral("the meaning of word number %1, said in a few more words").arg(i);
-            sheet.chosenFlags[i] = 1;
-        }
-    } else {
-        sheet.riddleCount = kMaxRiddles;
-        for (int i = 1; i <= kMaxRiddles; ++i) {
-            sheet.riddleQuestions[i] =
-                QStringLiteral("What is riddle number %1 about, if you think hard?").arg(i);
-            sheet.riddleAnswers[i] = longAnswer(i);
-        }
+    sheet.worksheetTitle = QStringLiteral("Coded Riddles Worksheet");
+    sheet.riddleCount = kMaxRiddles;
+    for (int i = 1; i <= kMaxRiddles; ++i) {
+        sheet.riddleQuestions[i] =
+            QStringLiteral("What is riddle number %1 about, if you think hard?").arg(i);
+        sheet.riddleAnswers[i] = longAnswer(i);
     }
     return sheet;
 }
 
 void ComposeCodeSheet(benchmark::State& state) {
-    const CodeSheet full = fullSheet(static_cast<int>(state.range(0)));
+    const CodeSheet full = codeSheet(static_cast<int>(state.range(0)));
     RandomSource random;
     for (auto _ : state) {
         CodeSheet sheet = full;
@@ -58,8 +52,8 @@ void ComposeCodeSheet(benchmark::State& state) {
 }
 
 void ComposeCodeSheetIntoDocuments(benchmark::State& state) {
-    application();
-    const CodeSheet full = fullSheet(static_cast<int>(state.range(0)));
+    benchApplication();
+    const CodeSheet full = codeSheet(static_cast<int>(state.range(0)));
     RandomSource random;
     RichTextDocument quizBox;
     RichTextDocument answerBox;

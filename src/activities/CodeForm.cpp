@@ -1,6 +1,6 @@
 #include "activities/CodeForm.h"
 
-#include "activities/SheetPieces.h"
+#include "activities/SheetHeading.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/RandomSource.h"
 #include "state/Module1.h"
@@ -9,16 +9,8 @@ namespace {
 
 CodeSheet sheetFromModule1(int lineWidth) {
     CodeSheet sheet;
+    takeFromModule1(sheet, lineWidth);
     sheet.activityKind = Module1.ActivityKind;
-    sheet.worksheetTitle = Module1.WorksheetTitle;
-    sheet.lineWidth = lineWidth;
-    sheet.listWords = Module1.ListWords;
-    sheet.listMeanings = Module1.ListMeanings;
-    sheet.listWordCount = Module1.ListWordCount;
-    sheet.chosenFlags = Module1.ChosenFlags;
-    sheet.chosenWordCount = Module1.ChosenWordCount;
-    // Entries past the items keep what they held.
-    sheet.worksheetOrder = Module1.WorksheetOrder;
     sheet.riddleQuestions = Module1.RiddleQuestions;
     sheet.riddleAnswers = Module1.RiddleAnswers;
     sheet.riddleCount = Module1.RiddleCount;
@@ -33,7 +25,6 @@ void CodeForm::Form_Load() {
     Editor->PrepareEditorWindow();
     if (Module1.ActivityKind == ActivityKindValue::CryptoQuip)
         setWindowTitle(QStringLiteral("CryptoQuip Worksheet"));
-    Editor->QuizBox->SetText(QString());
     Editor->LineWidth = Editor->Row.lineWidth;
 
     CodeSheet sheet = sheetFromModule1(Editor->LineWidth);
@@ -45,7 +36,7 @@ void CodeForm::Form_Load() {
 void CodeForm::WriteHeader(const CodeSheet& sheet) {
     RichTextDocument* quiz = Editor->QuizBox;
     WriteSheetHeading(*Editor, sheet.worksheetTitle);
-    quiz->AppendStyledText(StyledRun{QString(), TimesStyle(12, true, true, Alignment::Left)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, Alignment::Left)});
     quiz->AppendStyledText(WriteDirections(sheet));
     TextStyle plain;
     plain.italic = false;
@@ -59,11 +50,8 @@ void CodeForm::WriteBodyAndKey(CodeSheet& sheet) {
     CodeKey = sheet.codeKey;
     Editor->QuizBox->AppendStyledText(WriteCodeBody(sheet, random));
     if (sheet.activityKind != ActivityKindValue::CodedRiddles &&
-        sheet.activityKind != ActivityKindValue::CryptoQuip) {
-        Module1.ChosenFlags = sheet.chosenFlags;
-        Module1.ChosenWordCount = static_cast<std::int16_t>(sheet.chosenWordCount);
-        Module1.WorksheetOrder = sheet.worksheetOrder;
-    }
+        sheet.activityKind != ActivityKindValue::CryptoQuip)
+        handBackToModule1(sheet);
 
     // The key keeps the answer box's own font.
     Editor->AnswerBox->SetText(QString());

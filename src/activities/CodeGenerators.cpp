@@ -1,7 +1,6 @@
 #include "activities/CodeGenerators.h"
 
 #include "activities/ColumnRows.h"
-#include "activities/SheetPieces.h"
 #include "platform/RandomSource.h"
 #include "platform/TextCodec.h"
 
@@ -101,7 +100,7 @@ QString hintPair(const CodeKeyTable& key, int letter) {
 }
 
 QString secretCodeItems(CodeSheet& sheet, RandomSource& random) {
-    MarkedWordDraw draw(sheet.chosenFlags, sheet.listWordCount, sheet.chosenWordCount);
+    ItemDraw draw(sheet);
     QString items;
     for (int i = 1; i <= draw.count(); ++i) {
         const int r = draw.next(random);
@@ -110,7 +109,7 @@ QString secretCodeItems(CodeSheet& sheet, RandomSource& random) {
                  QStringLiteral("\n\n\n\n");
         sheet.worksheetOrder[i] = static_cast<std::int16_t>(r);
     }
-    sheet.chosenWordCount = draw.finish();
+    draw.finish();
     return items;
 }
 
@@ -275,11 +274,9 @@ StyledText WriteAnswerKey(const CodeSheet& sheet) {
             lines += itemNumber(i) + QStringLiteral(")  ") + sheet.riddleQuestions[i] + QLatin1Char('\n') +
                      kSixBlanks + sheet.riddleAnswers[i] + QStringLiteral("\n\n");
     } else {
-        for (int i = 1; i <= clampWordCount(sheet.chosenWordCount); ++i) {
-            const int r = sheet.worksheetOrder[i];
+        for (int i = 1; i <= std::clamp(sheet.chosenWordCount, 0, kMaxWords); ++i)
             lines += itemNumber(i) + QStringLiteral(")  ") +
-                     (r >= 1 && r <= kMaxWords ? sheet.listWords[r] : QString()) + QStringLiteral("\n\n");
-        }
+                     entryAt(sheet.listWords, sheet.worksheetOrder[i]) + QStringLiteral("\n\n");
     }
-    return AnswerKeyRuns(sheet.worksheetTitle, lines);
+    return answerKeyOf(sheet.worksheetTitle, lines);
 }

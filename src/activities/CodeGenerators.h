@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/WordSheet.h"
 #include "editor/StyledText.h"
 #include "state/Module1.h"
 
@@ -43,23 +44,13 @@ QString MakeHint(const QString& answer, const CodeKeyTable& key, RandomSource& r
 // a line; four lines of six entries and a fifth of two, each line ended by a line feed.
 QString CodeKeyText(const CodeKeyTable& key);
 
-// What one coded sheet is composed from and what composing it hands back. The window copies Module1 in and
-// copies chosenFlags, chosenWordCount and worksheetOrder back (secret code only).
-struct CodeSheet {
+// What one coded sheet is composed from and what composing it hands back: the words, marks and item order
+// of the secret code (WordSheet; worksheetOrder gets the list index of each item's word), or the collected
+// riddles of the coded riddles and the crypto-quip.
+struct CodeSheet : WordSheet {
     int activityKind = ActivityKindValue::SecretCode; // 5 secret code, 7 coded riddles, 8 crypto-quip
-    QString worksheetTitle;
-    int lineWidth = 70;
     CodeKeyTable codeKey{};
 
-    // Secret code
-    WordTexts listWords{};    // entries 1..listWordCount
-    WordTexts listMeanings{}; // entries 1..listWordCount
-    int listWordCount = 0;
-    WordNumbers chosenFlags{};    // in: non-zero = marked; out: every mark cleared
-    int chosenWordCount = 0;      // in: the marked words; out: the items placed
-    WordNumbers worksheetOrder{}; // out: entries 1..chosenWordCount, the list index of each item's word
-
-    // Coded riddles and crypto-quip
     RiddleTexts riddleQuestions{}; // entries 1..riddleCount
     RiddleTexts riddleAnswers{};
     int riddleCount = 0;

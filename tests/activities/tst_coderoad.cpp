@@ -75,7 +75,6 @@ private slots:
 private:
     // Save with the answer key under `name`, then LibreOffice reads both files as the window holds them.
     void saveAndOpenInLibreOffice(CodeForm* form, const QString& name);
-    void opensInLibreOffice(const QString& file, const QString& expected);
     QTemporaryDir work;
 };
 
@@ -224,15 +223,8 @@ void TestCodeRoad::saveAndOpenInLibreOffice(CodeForm* form, const QString& name)
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    opensInLibreOffice(sheetFile, sheet);
-    opensInLibreOffice(keyFile, key);
-}
-
-void TestCodeRoad::opensInLibreOffice(const QString& file, const QString& expected) {
-    QString error;
-    const QString text = LibreOffice::plainTextLike(work.path(), file, expected, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(text, expected);
+    LibreOffice::compareText(work.path(), sheetFile, sheet);
+    LibreOffice::compareText(work.path(), keyFile, key);
 }
 
 QTEST_MAIN(TestCodeRoad)

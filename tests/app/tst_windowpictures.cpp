@@ -20,7 +20,11 @@
 #include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/RiddleForm.h"
 #include "activities/RiddleOption1.h"
+#include "activities/Scramble.h"
+#include "activities/ScrambleOption1.h"
+#include "activities/StudyGuideForm.h"
 #include "app/AboutForm.h"
 #include "app/ChangeList.h"
 #include "app/ChooseReminder.h"
@@ -291,6 +295,27 @@ const Road kRoads[] = {
      [](ScriptedDialogs&) -> QWidget* {
          return quiz();
      }},
+    {"ScrambleOption1",
+     [](ScriptedDialogs&) -> QWidget* {
+         return beginWithTheList(Activity::Scramble) ? opened<ScrambleOption1>() : nullptr;
+     }},
+    {"Scramble",
+     [](ScriptedDialogs&) -> QWidget* {
+         if (!beginWithTheList(Activity::Scramble) || !opened<ScrambleOption1>())
+             return nullptr;
+         clickButton(opened<ScrambleOption1>(), "Command1"); // with hints
+         clickButton(opened<QuizOptions5>(), "Command1");
+         if (PickWords* picker = opened<PickWords>()) {
+             clickButton(picker, "ChooseRandom");
+             clickButton(picker, "Command2");
+         }
+         return opened<Scramble>();
+     }},
+    {"StudyGuideForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::StudySheet);
+         return opened<StudyGuideForm>();
+     }},
     {"QuizForm alphabetize",
      [](ScriptedDialogs&) -> QWidget* {
          markAllAndFinish(Activity::Alphabetize);
@@ -424,6 +449,20 @@ const Road kRoads[] = {
      [](ScriptedDialogs&) -> QWidget* {
          markAllAndFinish(Activity::SecretCode);
          return opened<CodeForm>();
+     }},
+    {"RiddleForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         // The riddle worksheet takes the riddle chooser's first riddle, then its heading and words.
+         if (!beginWithTheList(Activity::RiddleWorksheet))
+             return nullptr;
+         clickButton(opened<ChooseRiddle>(), "Command2");
+         clickButton(opened<QuizOptions5>(), "Command1");
+         PickWords* picker = opened<PickWords>();
+         if (!picker)
+             return nullptr;
+         clickButton(picker, "ChooseRandom");
+         clickButton(picker, "Command2");
+         return opened<RiddleForm>();
      }},
     {"CodeForm crypto-quip",
      [](ScriptedDialogs&) -> QWidget* {

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
 
 namespace LibreOffice {
@@ -49,11 +50,13 @@ QString plainText(const QString& work, const QString& input, QString& error) {
     return text.isEmpty() ? QString() : blanksAsSpaces(readUtf8(text));
 }
 
-QString plainTextLike(const QString& work, const QString& input, const QString& expected, QString& error) {
-    QString text = plainText(work, input, error);
-    if (text == expected + QLatin1Char('\n'))
+void compareText(const QString& work, const QString& file, const QString& expected) {
+    QString error;
+    QString text = plainText(work, file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (text == expected + "\n")
         text.chop(1);
-    return text;
+    QCOMPARE(text, expected);
 }
 
 QString readUtf8(const QString& path) {

@@ -17,9 +17,9 @@ QString convert(const QString& work, const QString& input, const QString& filter
 // blanksAsSpaces leaves them; an empty string with the reason in `error` when it failed.
 QString plainText(const QString& work, const QString& input, QString& error);
 
-// plainText of `input` for a comparison with `expected`, the text a document of ours holds: the line feed
-// that the text export adds after the last paragraph is taken off again.
-QString plainTextLike(const QString& work, const QString& input, const QString& expected, QString& error);
+// Fails the calling test (QTest's failure state) unless what LibreOffice reads from `file` is `expected`,
+// apart from the line feed its text export ends the last paragraph with.
+void compareText(const QString& work, const QString& file, const QString& expected);
 
 // A UTF-8 text file, without its byte-order mark, with CR LF turned into LF.
 QString readUtf8(const QString& path);
