@@ -1,6 +1,7 @@
 // The generators of the secret code, the coded riddles and the crypto-quip: exact sheets for a seeded
 // source, the code key and its table, the two written forms of the code, the hint and its odds, and the
 // invariants over many seeds (every item decodes to its text, the substitution is one to one).
+#include "MarkedSheets.h"
 #include "StyledRuns.h"
 #include "activities/CodeGenerators.h"
 #include "platform/RandomSource.h"
@@ -18,31 +19,17 @@ const QString kTimes = QStringLiteral("Times New Roman");
 const QString kCourier = QStringLiteral("Courier New");
 const QString kSix = QStringLiteral("      ");
 
-struct Pair {
-    const char* word;
-    const char* meaning;
-};
+const std::vector<WordPair> kWords = {{"apple", "a round fruit"},
+                                      {"river", "a large stream of water"},
+                                      {"candle", "wax with a wick"},
+                                      {"mountain", "a very high hill"},
+                                      {"pencil", "a tool for writing, 2B or HB!"},
+                                      {"café", "où l'on boit du café"},
+                                      {"nothing", ""}};
 
-const std::vector<Pair> kWords = {{"apple", "a round fruit"},
-                                  {"river", "a large stream of water"},
-                                  {"candle", "wax with a wick"},
-                                  {"mountain", "a very high hill"},
-                                  {"pencil", "a tool for writing, 2B or HB!"},
-                                  {"café", "où l'on boit du café"},
-                                  {"nothing", ""}};
-
-CodeSheet secretSheet(const std::vector<Pair>& pairs, const std::vector<int>& marked) {
-    CodeSheet sheet;
+CodeSheet secretSheet(const std::vector<WordPair>& pairs, const std::vector<int>& marked) {
+    CodeSheet sheet = markedSheet<CodeSheet>(pairs, marked, "Fruit Secret Code Worksheet");
     sheet.activityKind = ActivityKindValue::SecretCode;
-    sheet.worksheetTitle = "Fruit Secret Code Worksheet";
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        sheet.listWords[i + 1] = QString::fromUtf8(pairs[i].word);
-        sheet.listMeanings[i + 1] = QString::fromUtf8(pairs[i].meaning);
-    }
-    sheet.listWordCount = static_cast<int>(pairs.size());
-    for (int i : marked)
-        sheet.chosenFlags[i] = 1;
-    sheet.chosenWordCount = static_cast<int>(marked.size());
     return sheet;
 }
 
