@@ -99,9 +99,9 @@ QString hintPair(const CodeKeyTable& key, int letter) {
     return QString(substitute(key, letter)) + QStringLiteral(" = ") + QChar(u'A' + letter - 1);
 }
 
-QString secretCodeItems(CodeSheet& sheet, RandomSource& random) {
+// The numbered items, appended to `items`.
+void appendSecretCodeItems(QString& items, CodeSheet& sheet, RandomSource& random) {
     ItemDraw draw(sheet);
-    QString items;
     for (int i = 1; i <= draw.count(); ++i) {
         const int r = draw.next(random);
         items += itemNumber(i) + QStringLiteral(")  ") + QString(16, QLatin1Char('_')) +
@@ -110,12 +110,10 @@ QString secretCodeItems(CodeSheet& sheet, RandomSource& random) {
         sheet.worksheetOrder[i] = static_cast<std::int16_t>(r);
     }
     draw.finish();
-    return items;
 }
 
-QString riddleItems(const CodeSheet& sheet, RandomSource& random) {
+void appendRiddleItems(QString& items, const CodeSheet& sheet, RandomSource& random) {
     const bool quip = isCryptoQuip(sheet);
-    QString items;
     for (int i = 1; i <= riddleCount(sheet); ++i) {
         items += itemNumber(i) + QStringLiteral(")  ") + sheet.riddleQuestions[i];
         if (quip)
@@ -123,7 +121,6 @@ QString riddleItems(const CodeSheet& sheet, RandomSource& random) {
         items += QStringLiteral("\n\n") + kSixBlanks +
                  EncodeText(sheet.riddleAnswers[i], sheet.codeKey, quip) + QStringLiteral("\n\n\n");
     }
-    return items;
 }
 
 } // namespace
@@ -239,7 +236,14 @@ StyledText WriteDirections(const CodeSheet& sheet) {
 }
 
 StyledText WriteCodeBody(CodeSheet& sheet, RandomSource& random) {
-    const QString items = usesRiddles(sheet) ? riddleItems(sheet, random) : secretCodeItems(sheet, random);
+    // The items follow a line feed of their own. A secret code of 300 meanings runs to tens of thousands of
+    // characters: room for them at once spares copying them as the text grows.
+    QString items(1, QLatin1Char('\n'));
+    items.reserve(64 * 1024);
+    if (usesRiddles(sheet))
+        appendRiddleItems(items, sheet, random);
+    else
+        appendSecretCodeItems(items, sheet, random);
 
     StyledText runs;
     TextStyle fixed;
@@ -263,7 +267,7 @@ StyledText WriteCodeBody(CodeSheet& sheet, RandomSource& random) {
     TextStyle body;
     body.fontName = QStringLiteral("Times New Roman");
     body.bold = false;
-    runs.push_back({QLatin1Char('\n') + items, body});
+    runs.push_back({std::move(items), body});
     return runs;
 }
 
