@@ -1,6 +1,5 @@
 #include "editor/CrosswordBackground.h"
 
-#include <QPointer>
 #include <vector>
 
 namespace {
