@@ -3,8 +3,11 @@
 // preview, the picture landing in the calling window's worksheet by the key table or on the grid pages,
 // pictures far larger than a page, and the failures it survives: broken and unreadable pictures, drives and
 // folders that cannot be read, and a caller that goes away while it is open.
+#include "../activities/QuizRoad.h"
 #include "Driving.h"
 #include "HostWindow.h"
+#include "LibreOffice.h"
+#include "ListFileLines.h"
 #include "WindowTestCase.h"
 #include "editor/AddPic.h"
 #include "editor/CrosswordBackground.h"
@@ -18,8 +21,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextImageFormat>
 #include <QToolBar>
@@ -167,6 +173,9 @@ private slots:
     void callerClosed_data();
     void callerClosed();
     void crosswordPagesGone();
+
+    // The whole road
+    void clipArtOnAQuizPrintedAndInLibreOffice();
 
 private:
     QString clipart() const { return folder->filePath("clipart"); }
@@ -848,6 +857,91 @@ void TestAddPic::crosswordPagesGone() {
     QVERIFY(!Forms::isLoaded<AddPic>());
     QCOMPARE(picturesIn(editor->QuizBox), QList<QSize>{});
     QVERIFY(!CrosswordBackground::attached());
+}
+
+// --- The whole road
+
+namespace {
+
+// The pictures of a PDF as poppler lists them: width x height, one entry each.
+QStringList pdfPictures(const QString& pdf) {
+    QProcess process;
+    process.start("pdfimages", {"-list", pdf});
+    process.waitForFinished(60000);
+    QStringList sizes;
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines.mid(2)) {
+        const QStringList columns = line.simplified().split(' ');
+        if (columns.value(2) == "image") // masks of the same picture are listed apart
+            sizes << columns.value(3) + "x" + columns.value(4);
+    }
+    return sizes;
+}
+
+} // namespace
+
+void TestAddPic::clipArtOnAQuizPrintedAndInLibreOffice() {
+    const QList<QPair<QString, QString>> fruit = {{"apple", "red or green"},    {"pear", "green and soft"},
+                                                  {"plum", "small and purple"}, {"lime", "sour and green"},
+                                                  {"fig", "sweet and soft"},    {"kiwi", "brown and furry"}};
+    folder->writeLines("TheLists.dat", listFileLines({{"Fruit", fruit}}));
+    folder->writeBytes("clipart/wide.bmp", encoded(drawing(1800, 600, Qt::red), "PNG"));
+    QuizRoad::driveRoad("Command1_3", "Fruit", "MC", {"apple", "pear", "plum", "lime"});
+    if (QTest::currentTestFailed())
+        return;
+    QuizForm* quiz = Forms::find<QuizForm>();
+    QVERIFY(quiz && quiz->isVisible());
+    WorksheetEditor* editor = quiz->Editor;
+
+    // "Clipart" on the quiz window opens the chooser above it; the quiz stays.
+    editor->QuizBox->SetSelStart(editor->QuizBox->Text().indexOf("Directions:"));
+    clickTool(quiz, "Clipart");
+    AddPic* chooser = Forms::find<AddPic>();
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(quiz->isVisible() && Forms::isLoaded<QuizForm>());
+    QCOMPARE(Module1.CallingForm, QString("quizform"));
+    clickRow(chooser->File1, "apple.bmp");
+    clickButton(chooser, "Command1");
+    QVERIFY(!Forms::isLoaded<AddPic>());
+    editor->QuizBox->SetSelStart(editor->QuizBox->Text().size());
+    clickTool(quiz, "Clipart");
+    chooser = Forms::find<AddPic>();
+    QVERIFY(chooser);
+    clickRow(chooser->File1, "wide.bmp");
+    clickButton(chooser, "Command1");
+    QCOMPARE(picturesIn(editor->QuizBox), QList<QSize>({QSize(40, 30), QSize(576, 192)}));
+
+    // Printed, both pictures are on the page.
+    if (QStandardPaths::findExecutable("pdfimages").isEmpty())
+        QSKIP("pdfimages (poppler-utils) is not installed");
+    const QString printed = folder->filePath("printed.pdf");
+    dialogs->expectPrinter(PrinterChoice{false}, printed);
+    dialogs->expectYesNo(Answer::No, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(quiz, "Print");
+    QCOMPARE(pdfPictures(printed).size(), 2);
+
+    // Saved and opened by LibreOffice, both pictures are on its page too, with all their pixels.
+    dialogs->expectInput("Fruit Quiz", "What would you like to call this file?", "Name Saved File");
+    dialogs->expectYesNo(Answer::No, "Also Save Answer Key?", "Save Answer Key?");
+    dialogs->expectMessage(
+        "This quiz has been saved in the \"worksheets\" folder of your Tavrelo directory as "
+        "\"Fruit Quiz.rtf\".",
+        "Export Successful");
+    clickTool(quiz, "Save");
+    if (LibreOffice::soffice().isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
+    QTemporaryDir work;
+    QString error;
+    const QString pdf = LibreOffice::convert(work.path(), folder->filePath("worksheets/Fruit Quiz.rtf"),
+                                             "pdf", "pdf", QDir(work.path()).filePath("pdf"), error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+    QCOMPARE(pdfPictures(pdf), QStringList({"40x30", "1800x600"}));
+    QProcess text;
+    text.start("pdftotext", {pdf, "-"});
+    text.waitForFinished(60000);
+    QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Directions: Choose the word"));
 }
 
 QTEST_MAIN(TestAddPic)
