@@ -53,9 +53,12 @@ QStringList subfolders(const QString& folder) {
 QStringList chainOf(const QString& root, const QString& folder) {
     QStringList chain{folder};
     QString current = folder;
-    while (current != root && current != QLatin1String("/") && !current.isEmpty()) {
-        current = QFileInfo(current).path();
-        chain.prepend(current);
+    while (current != root) {
+        const QString parent = QFileInfo(current).path();
+        if (parent == current) // the top of the file system
+            break;
+        chain.prepend(parent);
+        current = parent;
     }
     return chain;
 }
