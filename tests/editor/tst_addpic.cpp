@@ -30,10 +30,6 @@
 #include <QTextImageFormat>
 #include <QToolBar>
 #include <QTreeWidget>
-#include <cstring>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 Q_DECLARE_METATYPE(WorksheetWindow)
 
@@ -86,35 +82,6 @@ QList<QSize> picturesIn(const RichTextDocument* document) {
                     sizes << QSize(int(format.toImageFormat().width()), int(format.toImageFormat().height()));
     return sizes;
 }
-
-// While it lives, the test process is denied what file permissions deny, also when it runs as root (whose
-// privileges would otherwise read any folder): the privileges are dropped from its effective set.
-class WithoutFilePrivileges {
-public:
-    WithoutFilePrivileges() {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        if (syscall(SYS_capget, &header_, saved_) != 0)
-            return;
-        __user_cap_data_struct reduced[2];
-        std::memcpy(reduced, saved_, sizeof reduced);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            reduced[cap / 32].effective &= ~(1u << (cap % 32));
-        dropped_ = syscall(SYS_capset, &header_, reduced) == 0;
-    }
-    ~WithoutFilePrivileges() {
-        if (dropped_)
-            syscall(SYS_capset, &header_, saved_);
-    }
-    bool dropped() const { return dropped_; }
-    WithoutFilePrivileges(const WithoutFilePrivileges&) = delete;
-    WithoutFilePrivileges& operator=(const WithoutFilePrivileges&) = delete;
-
-private:
-    __user_cap_header_struct header_{};
-    __user_cap_data_struct saved_[2]{};
-    bool dropped_ = false;
-};
 
 // Stands for the crossword's three grid pages: each keeps the picture handed to its CrossImage.
 struct GridPage {
@@ -779,26 +746,28 @@ void TestAddPic::unreadableFolder() {
     folder->writeBytes("clipart/locked/secret.bmp", encoded(drawing(8, 8, Qt::red), "BMP"));
     const QString locked = clipart() + "/locked";
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    {
-        WithoutFilePrivileges unprivileged;
-        if (!Volumes::canList(locked)) {
-            AddPic* chooser = openFrom(WorksheetWindow::QuizForm);
-            QVERIFY(chooser);
-            dialogs->expectMessage(
-                "The folder \"" + QDir::toNativeSeparators(QDir(clipart()).canonicalPath()) +
-                    "/locked\" cannot be opened. You may not have permission to look into it.",
-                "Oops!");
-            doubleClickTreeRow(chooser->Dir1, "locked");
-            QCOMPARE(chooser->folder(), QDir(clipart()).canonicalPath());
-            QVERIFY(rowTexts(chooser->File1).contains("apple.bmp"));
-            // Still usable.
-            doubleClickTreeRow(chooser->Dir1, "animals");
-            QCOMPARE(rowTexts(chooser->File1), QStringList{"cat.bmp"});
-        }
+    if (Volumes::canList(locked)) {
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QSKIP("running with privileges that ignore folder permissions");
     }
+    AddPic* chooser = openFrom(WorksheetWindow::QuizForm);
+    QVERIFY(chooser);
+    clickRow(chooser->File1, "apple.bmp");
+    dialogs->expectMessage("The folder \"" + QDir::toNativeSeparators(QDir(clipart()).canonicalPath()) +
+                               "/locked\" cannot be opened. You may not have permission to look into it.",
+                           "Oops!");
+    doubleClickTreeRow(chooser->Dir1, "locked");
+    const QString folderAfter = chooser->folder();
+    const QStringList filesAfter = rowTexts(chooser->File1);
+    const bool stillChosen = chooser->Command1->isEnabled();
+    // Still usable.
+    doubleClickTreeRow(chooser->Dir1, "animals");
+    const QStringList animals = rowTexts(chooser->File1);
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (!Forms::isLoaded<AddPic>())
-        QSKIP("file permissions cannot be enforced here");
+    QCOMPARE(folderAfter, QDir(clipart()).canonicalPath());
+    QVERIFY(filesAfter.contains("apple.bmp"));
+    QVERIFY(stillChosen);
+    QCOMPARE(animals, QStringList{"cat.bmp"});
 }
 
 void TestAddPic::pictureVanishedBeforeAdd() {
