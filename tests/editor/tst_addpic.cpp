@@ -9,6 +9,7 @@
 #include "LibreOffice.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/StudyGuideForm.h"
 #include "editor/AddPic.h"
 #include "editor/CrosswordBackground.h"
 #include "editor/LiveEditors.h"
@@ -143,6 +144,7 @@ private slots:
 
     // The whole road
     void clipArtOnAQuizPrintedAndInLibreOffice();
+    void clipArtOnAStudySheet();
 
 private:
     QString clipart() const { return folder->filePath("clipart"); }
@@ -911,6 +913,29 @@ void TestAddPic::clipArtOnAQuizPrintedAndInLibreOffice() {
     text.start("pdftotext", {pdf, "-"});
     text.waitForFinished(60000);
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Directions: Choose the word"));
+}
+
+void TestAddPic::clipArtOnAStudySheet() {
+    folder->writeLines(
+        "TheLists.dat",
+        listFileLines(
+            {{"Weather",
+              {{"rain", "falls from clouds"}, {"snow", "white and cold"}, {"wind", "moving air"}}}}));
+    QuizRoad::driveRoad("Command1_4", "Weather", "", {"rain", "snow", "wind"});
+    if (QTest::currentTestFailed())
+        return;
+    StudyGuideForm* study = Forms::find<StudyGuideForm>();
+    QVERIFY(study && study->isVisible());
+    QCOMPARE(LiveEditors::findByClipArtKey("studyform"), study->Editor);
+    clickTool(study, "Clipart");
+    AddPic* chooser = Forms::find<AddPic>();
+    QVERIFY(chooser && chooser->isVisible());
+    QVERIFY(study->isVisible());
+    QCOMPARE(Module1.CallingForm, QString("studyform"));
+    clickRow(chooser->File1, "SUN.BMP");
+    clickButton(chooser, "Command1");
+    QVERIFY(!Forms::isLoaded<AddPic>());
+    QCOMPARE(picturesIn(study->Editor->QuizBox), QList<QSize>{QSize(24, 24)});
 }
 
 QTEST_MAIN(TestAddPic)

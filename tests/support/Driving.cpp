@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,6 +157,14 @@ void retype(QLineEdit* box, const QString& text) {
 
 void pressEnter(QWidget* box) {
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->objectName().isEmpty())
+            names << window->objectName();
+    return names;
 }
 
 bool activate(QWidget* window) {
