@@ -51,8 +51,8 @@ struct Lines {
 
 struct CellSet {
     std::uint64_t bits[kScanWords] = {};
-    void set(int s) { bits[s >> 6] |= std::uint64_t{1} << (s & 63); }
-    void reset(int s) { bits[s >> 6] &= ~(std::uint64_t{1} << (s & 63)); }
+    void set(int s) { bits[s >> 6] |= bit(s & 63); }
+    void reset(int s) { bits[s >> 6] &= ~bit(s & 63); }
 };
 
 // A word as the builder reads it: its characters and the letter numbers of its distinct characters.
@@ -122,6 +122,7 @@ private:
     bool RetryOrGiveUp();
     void PlaceFirstWord();
     void FindCrossing(int p);
+    bool TryPlaceAtCrossing(int p, int x, int y, int i);
     bool TryPlaceAcross(int p, int x, int y, int i) {
         return tryPlaceAlong(p, CrosswordDirection::Across, y, x, i);
     }
@@ -505,12 +506,10 @@ void CrosswordBuilder::FindCrossing(int p) {
         const int x = s / Rows + 1;
         const int y = s % Rows + 1;
         const char16_t c = letters_[cell(x, y)];
-        // A crossing cell belongs to a word of one direction: only the other direction can cross it.
-        const bool across = !(rows_.covered[y] & bit(x));
         for (int i = 1; i <= L; ++i) {
             if (w.letters[i - 1] != c)
                 continue;
-            if (across ? TryPlaceAcross(p, x, y, i) : TryPlaceDown(p, x, y, i))
+            if (TryPlaceAtCrossing(p, x, y, i))
                 return true;
             if (firstLetterOnly)
                 return false;
@@ -522,9 +521,9 @@ void CrosswordBuilder::FindCrossing(int p) {
         for (int i = 0; i < kScanWords; ++i) {
             std::uint64_t bits = candidates.bits[i];
             while (bits != 0) {
-                const int bit = std::countr_zero(bits);
+                const int b = std::countr_zero(bits);
                 bits &= bits - 1;
-                if (tryCell(i * 64 + bit))
+                if (tryCell(i * 64 + b))
                     return;
             }
         }
@@ -532,13 +531,19 @@ void CrosswordBuilder::FindCrossing(int p) {
         for (int i = kScanWords - 1; i >= 0; --i) {
             std::uint64_t bits = candidates.bits[i];
             while (bits != 0) {
-                const int bit = 63 - std::countl_zero(bits);
-                bits &= ~(std::uint64_t{1} << bit);
-                if (tryCell(i * 64 + bit))
+                const int b = 63 - std::countl_zero(bits);
+                bits &= ~bit(b);
+                if (tryCell(i * 64 + b))
                     return;
             }
         }
     }
+}
+
+// A crossing cell belongs to a word of one direction: only the other direction can cross it, so only that
+// fit is tried (the other could never fit).
+bool CrosswordBuilder::TryPlaceAtCrossing(int p, int x, int y, int i) {
+    return (rows_.covered[y] & bit(x)) ? TryPlaceDown(p, x, y, i) : TryPlaceAcross(p, x, y, i);
 }
 
 // The fit through the crossing at `crossing` on `line` with the word's letter i there: within columns 2 to 34
