@@ -558,6 +558,17 @@ void TestRtf::readsTables_data() {
                                 << QStringList{"left|" + tnr, "[cell 0,0]left|" + tnr + "a",
                                                "left|" + tnr + "between", "[cell 0,0]left|" + tnr + "b",
                                                "left|" + tnr + "after"};
+    QTest::addRow("a table too wide for a grid gives paragraphs")
+        << "{\\rtf1 x\\par\\pard\\intbl " + QByteArray("y\\cell ").repeated(101) + "\\row\\pard after}"
+        << QStringList{"left|" + tnr + "x"} + QStringList(101, "left|" + tnr + "y") +
+               QStringList{"left|" + tnr + "after"};
+    QTest::addRow("a table too large for a grid gives paragraphs")
+        << "{\\rtf1 "
+           "x\\par\\trowd\\cellx100\\cellx200\\cellx300\\cellx400\\cellx500\\cellx600\\cellx700\\cellx800"
+           "\\cellx900\\cellx1000\\pard\\intbl y" +
+               QByteArray("\\cell\\row").repeated(5001) + "\\pard after}"
+        << QStringList{"left|" + tnr + "x", "left|" + tnr + "y"} + QStringList(5000, "left|" + tnr) +
+               QStringList{"left|" + tnr + "after"};
     QTest::addRow("a table at the end")
         << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\pard\intbl a\cell\row})")
         << QStringList{"left|" + tnr + "x", "[cell 0,0]left|" + tnr + "a", "left|" + tnr};
@@ -851,14 +862,6 @@ void TestRtf::damagedInputFails_data() {
     QByteArray huge = pictureBytes("png", QSize(1, 1), Qt::red);
     huge.replace(16, 8, QByteArray::fromHex("0000753000007530"));
     huge.replace(29, 4, crc32(huge.mid(12, 17)));
-    QTest::addRow("table too wide") << "{\\rtf1 \\pard\\intbl" + QByteArray("x\\cell ").repeated(201) +
-                                           "\\row}"
-                                    << QString("The file holds a table that is too large.");
-    QTest::addRow("table too large")
-        << "{\\rtf1 \\trowd\\cellx100\\cellx200\\cellx300\\cellx400\\cellx500\\cellx600\\cellx700\\cellx800"
-           "\\cellx900\\cellx1000\\pard\\intbl" +
-               QByteArray("\\cell\\row").repeated(20001) + "}"
-        << QString("The file holds a table that is too large.");
     QTest::addRow("picture too large") << "{\\rtf1{\\pict\\pngblip " + huge.toHex() + "}}"
                                        << QString("The file holds a picture that is too large.");
 }

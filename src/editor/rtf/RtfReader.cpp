@@ -202,7 +202,7 @@ private:
     void endRow();
     void closeRow();
     void closeTable();
-    bool finishTables();
+    void finishTables();
 
     // Font and colour tables, pictures
     void finishFont();
@@ -319,10 +319,7 @@ bool Parser::run(std::string_view input, Content& content, QString& error) {
         paragraphs.pop_back();
     closeTable();
     finishPage();
-    if (!finishTables()) {
-        error = error_;
-        return false;
-    }
+    finishTables();
     return true;
 }
 
@@ -694,7 +691,7 @@ void Parser::closeTable() {
     openTable_ = -1;
 }
 
-bool Parser::finishTables() {
+void Parser::finishTables() {
     auto& paragraphs = content_->paragraphs;
     content_->tables.resize(tables_.size());
     // A row counts every cell that holds a paragraph.
@@ -710,10 +707,13 @@ bool Parser::finishTables() {
         ReadRow& row = rows[std::size_t(p.place.row)];
         row.cells = std::max(row.cells, p.place.cell + 1);
     }
+    std::vector<bool> built(tables_.size());
     for (std::size_t i = 0; i < tables_.size(); ++i)
-        if (!buildTable(tables_[i], content_->tables[i], error_))
-            return false;
-    return true;
+        built[i] = buildTable(tables_[i], content_->tables[i]);
+    // A table too large to lay out keeps its text, as paragraphs.
+    for (Paragraph& p : paragraphs)
+        if (p.place.table >= 0 && !built[std::size_t(p.place.table)])
+            p.place = CellPlace{};
 }
 
 void Parser::fontTableWord(std::string_view w, const Token& t) {

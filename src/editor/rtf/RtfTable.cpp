@@ -36,11 +36,10 @@ private:
 
 } // namespace
 
-bool buildTable(const std::vector<ReadRow>& rows, Table& table, QString& error) {
+bool buildTable(const std::vector<ReadRow>& rows, Table& table) {
     table = Table{};
     if (rows.empty())
         return true;
-    const QString tooLarge = QStringLiteral("The file holds a table that is too large.");
 
     // Each row's cells between their edges.
     std::vector<std::vector<LaidCell>> laid(rows.size());
@@ -48,10 +47,8 @@ bool buildTable(const std::vector<ReadRow>& rows, Table& table, QString& error) 
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const RowDefinition& definition = rows[r].definition;
         const int count = std::max({rows[r].cells, int(definition.cells.size()), 1});
-        if (count > kMaxTableColumns) {
-            error = tooLarge;
+        if (count > kMaxTableColumns)
             return false;
-        }
         int left = std::clamp(definition.left, -kFarthest, kFarthest);
         int lastWidth = kDefaultWidth;
         for (int i = 0; i < count; ++i) {
@@ -75,10 +72,8 @@ bool buildTable(const std::vector<ReadRow>& rows, Table& table, QString& error) 
             columnEdges.push_back(edge);
     const int columns = std::max(int(columnEdges.size()) - 1, 1);
     const int rowCount = int(rows.size());
-    if (columns > kMaxTableColumns || qint64(rowCount) * columns > kMaxTableCells) {
-        error = tooLarge;
+    if (columns > kMaxTableColumns || qint64(rowCount) * columns > kMaxTableCells)
         return false;
-    }
     auto columnOf = [&](int edge) {
         const auto after = std::upper_bound(columnEdges.begin(), columnEdges.end(), edge);
         return std::clamp(int(after - columnEdges.begin()) - 1, 0, columns);

@@ -2,7 +2,6 @@
 
 #include "editor/rtf/RtfContent.h"
 
-#include <QString>
 #include <vector>
 
 // Tables as RTF gives them: row by row, each row with the right edges of its cells. A table's grid has a
@@ -32,11 +31,11 @@ struct ReadRow {
     int cells = 0; // cells the file ended with \cell (or more text after the last one)
 };
 
-// Grids larger than this make a file unreadable; real tables stay far below it.
-constexpr int kMaxTableColumns = 200;
-constexpr int kMaxTableCells = 200'000;
+// Grids larger than this are no table for the document; real tables stay far below it.
+constexpr int kMaxTableColumns = 100;
+constexpr int kMaxTableCells = 50'000;
 
-// Lays `rows` out on their grid. False, with `error` set, when the table is too large.
-bool buildTable(const std::vector<ReadRow>& rows, Table& table, QString& error);
+// Lays `rows` out on their grid. False when the grid would be larger than the bounds above.
+bool buildTable(const std::vector<ReadRow>& rows, Table& table);
 
 } // namespace Rtf
