@@ -71,7 +71,7 @@ public:
     void SetPage(const PageLayout& page) { page_ = page; }
 
     // Prints the selection, or the whole document when nothing is selected, within the printer's page and
-    // margins; false when printing failed.
+    // margins; false when printing failed, and LastError() then says why.
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read.

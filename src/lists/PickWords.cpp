@@ -10,6 +10,7 @@
 #include "platform/Pictures.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QHBoxLayout>
@@ -285,8 +286,8 @@ bool PickWords::ShowActivityWindow() {
         // CodeForm comes here.
         return false;
     case ActivityKindValue::WordSearch:
-        // QuizOptions, the word-search options, come here.
-        return false;
+        Forms::showFresh<QuizOptions>();
+        return true;
     case ActivityKindValue::RiddleWorksheet:
         // RiddleForm comes here.
         return false;

@@ -7,6 +7,7 @@
 #include "lists/PickWords.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QAction>
@@ -412,6 +413,8 @@ void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
     clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(75));
     QCOMPARE(dialogs->calls().size(), 1);
+    QVERIFY(Forms::find<QuizOptions>() && Forms::find<QuizOptions>()->isVisible());
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 void TestPickWords::doneHandsOverTheMarks_data() {
@@ -432,6 +435,11 @@ void TestPickWords::doneHandsOverTheMarks() {
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
     QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(5));
+    if (kind == ActivityKindValue::WordSearch) {
+        // On to the word-search options; the picker is done.
+        QVERIFY(Forms::find<QuizOptions>() && Forms::find<QuizOptions>()->isVisible());
+        QVERIFY(!Forms::isLoaded<PickWords>());
+    }
 }
 
 void TestPickWords::doneForACrosswordSavesTheMarks() {
