@@ -1,13 +1,15 @@
-// Composed quiz sheets as files for the teacher's word processor: what Save writes for each format stays as
-// it was apart from the page the sheet is laid out on, and LibreOffice lays every fixed-pitch row of the
-// saved sheet and key out on one line, on the paper the tests run with, on Letter and on A4, as the
-// program's own print does on the same page.
+// Composed worksheets as files for the teacher's word processor: what Save writes for each quiz format stays
+// as it was apart from the page the sheet is laid out on, and LibreOffice lays every fixed-pitch row of the
+// saved quiz sheets, the alphabetize sheet and the widest word search, and of their keys, out on one line, on
+// the paper the tests run with, on Letter and on A4, as the program's own print does on the same page.
 #include "LibreOffice.h"
 #include "ListFileLines.h"
 #include "PdfFiles.h"
 #include "QuizRoad.h"
 #include "editor/PageLayout.h"
 #include "platform/RandomSource.h"
+#include "puzzles/PuzzleSize.h"
+#include "puzzles/WordSearchForm.h"
 #include "state/Module1.h"
 
 #include <QDir>
@@ -94,8 +96,11 @@ private:
     // The quiz of `format` over all of kCreatures, composed with a seeded source and saved as `name` with
     // its key; the window is left open.
     QuizForm* composeAndSave(const Format& format, const QString& name);
-    // Prints the document the quiz window shows to `pdf` through the Print button, without the key.
-    void print(QuizForm* quiz, const QString& pdf);
+    // The widest word search (a 36 x 36 grid, word-bank rows of 93 characters), saved as `name` with its
+    // key; the window is left open.
+    WordSearchForm* composeWordSearchAndSave(const QString& name);
+    // Prints the worksheet of `editor` to `pdf` through the Print button, without the key.
+    void print(WorksheetEditor* editor, const QString& pdf);
     QTemporaryDir work;
 };
 
@@ -133,11 +138,37 @@ QuizForm* TestSavedWorksheets::composeAndSave(const Format& format, const QStrin
     return quiz;
 }
 
-void TestSavedWorksheets::print(QuizForm* quiz, const QString& pdf) {
+WordSearchForm* TestSavedWorksheets::composeWordSearchAndSave(const QString& name) {
+    const QStringList words = {"abcdefghijklmnopq", "rstuvwxyzabcdefgh", "ijklmnopqrstuvwxy",
+                               "zyxwvutsrqponmlkj", "abcdefghijklmnopqrstuvwxyzabcdefghi"};
+    Module1.ActivityKind = ActivityKindValue::WordSearch;
+    Module1.WorksheetTitle = "Letters Word Search";
+    Module1.AnswerKeyWanted = 1;
+    for (int i = 0; i < int(words.size()); ++i) {
+        Module1.ListWords[i + 1] = words[i];
+        Module1.ListMeanings[i + 1] = "m";
+        Module1.ChosenFlags[i + 1] = 1;
+    }
+    Module1.ListWordCount = Module1.ChosenWordCount = std::int16_t(words.size());
+    Module1.WordBankMode = 1;
+    Module1.EasyPuzzle = false;
+    RandomSource::global().setSeed(kSeed);
+    Driving::clickButton(Forms::show<PuzzleSize>(), "Command1");
+    WordSearchForm* search = Forms::find<WordSearchForm>();
+    if (!search)
+        return nullptr;
+    dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
+    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    dialogs->expectMessage();
+    clickTool(search->Editor, "Save");
+    return search;
+}
+
+void TestSavedWorksheets::print(WorksheetEditor* editor, const QString& pdf) {
     dialogs->expectPrinter(PrinterChoice{false}, pdf);
     dialogs->expectYesNo(Answer::No, "Also Print Answer Key?", "Print Answer Key?");
     dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
-    clickTool(quiz->Editor, "Print");
+    clickTool(editor, "Print");
 }
 
 void TestSavedWorksheets::filesAsBefore_data() {
@@ -179,18 +210,24 @@ void TestSavedWorksheets::rowsStayOnOneLine() {
     const PageLayout page = PageLayout::standard();
 
     QList<SavedFile> files;
+    auto keep = [&](QMainWindow* window, WorksheetEditor* editor, const QString& name) {
+        const QString printed = QDir(work.path()).filePath(name + "-printed.pdf");
+        print(editor, printed);
+        files << SavedFile{folder->filePath("worksheets/" + name + ".rtf"), editor->QuizBox->Text(), printed};
+        files << SavedFile{folder->filePath("worksheets/" + name + "(Answer Key).rtf"),
+                           editor->AnswerBox->Text(), QString()};
+        Forms::unload(window);
+        settle();
+    };
     for (const Format& format : kFormats) {
         QuizForm* quiz = composeAndSave(format, format.name);
         QVERIFY(quiz);
-        const QString printed = QDir(work.path()).filePath(QString(format.name) + "-printed.pdf");
-        print(quiz, printed);
-        files << SavedFile{folder->filePath("worksheets/" + QString(format.name) + ".rtf"),
-                           quiz->Editor->QuizBox->Text(), printed};
-        files << SavedFile{folder->filePath("worksheets/" + QString(format.name) + "(Answer Key).rtf"),
-                           quiz->Editor->AnswerBox->Text(), QString()};
-        Forms::unload(quiz);
-        settle();
+        keep(quiz, quiz->Editor, format.name);
     }
+    WordSearchForm* search = composeWordSearchAndSave("word-search");
+    QVERIFY(search);
+    QCOMPARE(Module1.PuzzleAcross, std::int16_t(36));
+    keep(search, search->Editor, "word-search");
 
     QStringList rtfs;
     for (const SavedFile& file : files)
