@@ -18,6 +18,9 @@
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/Scramble.h"
+#include "activities/ScrambleOption1.h"
+#include "activities/StudyGuideForm.h"
 #include "app/AboutForm.h"
 #include "app/ChangeList.h"
 #include "app/ChooseReminder.h"
@@ -287,6 +290,27 @@ const Road kRoads[] = {
     {"QuizForm",
      [](ScriptedDialogs&) -> QWidget* {
          return quiz();
+     }},
+    {"ScrambleOption1",
+     [](ScriptedDialogs&) -> QWidget* {
+         return beginWithTheList(Activity::Scramble) ? opened<ScrambleOption1>() : nullptr;
+     }},
+    {"Scramble",
+     [](ScriptedDialogs&) -> QWidget* {
+         if (!beginWithTheList(Activity::Scramble) || !opened<ScrambleOption1>())
+             return nullptr;
+         clickButton(opened<ScrambleOption1>(), "Command1"); // with hints
+         clickButton(opened<QuizOptions5>(), "Command1");
+         if (PickWords* picker = opened<PickWords>()) {
+             clickButton(picker, "ChooseRandom");
+             clickButton(picker, "Command2");
+         }
+         return opened<Scramble>();
+     }},
+    {"StudyGuideForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::StudySheet);
+         return opened<StudyGuideForm>();
      }},
     {"QuizForm alphabetize",
      [](ScriptedDialogs&) -> QWidget* {
