@@ -1,11 +1,15 @@
 // Composed worksheets as files for the teacher's word processor: what Save writes for each quiz format stays
 // as it was apart from the page the sheet is laid out on, and LibreOffice lays every fixed-pitch row of the
-// saved quiz sheets, the alphabetize sheet and the widest word search, and of their keys, out on one line, on
-// the paper the tests run with, on Letter and on A4, as the program's own print does on the same page.
+// saved quiz sheets, the alphabetize sheet, the scramble, study sheet and riddle worksheet and the widest
+// word search, and of their keys, out on one line, on the paper the tests run with, on Letter and on A4, as
+// the program's own print does on the same page.
 #include "LibreOffice.h"
 #include "ListFileLines.h"
 #include "PdfFiles.h"
 #include "QuizRoad.h"
+#include "activities/RiddleForm.h"
+#include "activities/Scramble.h"
+#include "activities/StudyGuideForm.h"
 #include "editor/PageLayout.h"
 #include "platform/RandomSource.h"
 #include "puzzles/PuzzleSize.h"
@@ -52,6 +56,26 @@ const Format kFormats[] = {
     {"alphabetize", ActivityKindValue::Alphabetize, QuizFormatValue::Alphabetize},
 };
 
+// The other worksheets that the word picker opens.
+const Format kWordGames[] = {
+    {"scramble", ActivityKindValue::Scramble, 0},
+    {"study-sheet", ActivityKindValue::StudySheet, 0},
+    {"riddle", ActivityKindValue::RiddleWorksheet, 0},
+};
+
+// The worksheet window that the word picker opened, and its editor.
+std::pair<QMainWindow*, WorksheetEditor*> openedWorksheet() {
+    if (auto* w = Forms::find<QuizForm>())
+        return {w, w->Editor};
+    if (auto* w = Forms::find<Scramble>())
+        return {w, w->Editor};
+    if (auto* w = Forms::find<StudyGuideForm>())
+        return {w, w->Editor};
+    if (auto* w = Forms::find<RiddleForm>())
+        return {w, w->Editor};
+    return {nullptr, nullptr};
+}
+
 constexpr int kSeed = 2024;
 
 // The words of the page group, as the writer puts them on a line of their own.
@@ -93,9 +117,9 @@ private slots:
     void rowsStayOnOneLine();
 
 private:
-    // The quiz of `format` over all of kCreatures, composed with a seeded source and saved as `name` with
-    // its key; the window is left open.
-    QuizForm* composeAndSave(const Format& format, const QString& name);
+    // The worksheet of `format` over all of kCreatures, composed with a seeded source and saved as `name`
+    // with its key; the window is left open.
+    WorksheetEditor* composeAndSave(const Format& format, const QString& name);
     // The widest word search (a 36 x 36 grid, word-bank rows of 93 characters), saved as `name` with its
     // key; the window is left open.
     WordSearchForm* composeWordSearchAndSave(const QString& name);
@@ -117,25 +141,29 @@ void TestSavedWorksheets::cleanup() {
     WindowTestCase::cleanup();
 }
 
-QuizForm* TestSavedWorksheets::composeAndSave(const Format& format, const QString& name) {
+WorksheetEditor* TestSavedWorksheets::composeAndSave(const Format& format, const QString& name) {
     Module1.CurrentListName = "Creatures";
     Module1.ActivityKind = format.kind;
     Module1.QuizFormat = format.format;
     Module1.WorksheetTitle = "Creatures Quiz";
     Module1.AnswerKeyWanted = 1;
+    Module1.ScrambleHint = 1;
+    Module1.ChosenRiddle = "What jumps in the grass?";
+    Module1.ChosenAnswer = "a grasshopper";
     PickWords* picker = Forms::show<PickWords>();
     for (int row = 0; row < picker->TheWords->count(); ++row)
         Driving::clickRow(picker->TheWords, row);
     RandomSource::global().setSeed(kSeed);
     QTest::mouseClick(picker->Command2, Qt::LeftButton);
-    QuizForm* quiz = Forms::find<QuizForm>();
-    if (!quiz)
+    WorksheetEditor* editor = openedWorksheet().second;
+    if (!editor)
         return nullptr;
     dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
-    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    if (editor->Row.hasAnswerKey)
+        dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
     dialogs->expectMessage();
-    clickTool(quiz->Editor, "Save");
-    return quiz;
+    clickTool(editor, "Save");
+    return editor;
 }
 
 WordSearchForm* TestSavedWorksheets::composeWordSearchAndSave(const QString& name) {
@@ -166,8 +194,10 @@ WordSearchForm* TestSavedWorksheets::composeWordSearchAndSave(const QString& nam
 
 void TestSavedWorksheets::print(WorksheetEditor* editor, const QString& pdf) {
     dialogs->expectPrinter(PrinterChoice{false}, pdf);
-    dialogs->expectYesNo(Answer::No, "Also Print Answer Key?", "Print Answer Key?");
-    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    if (editor->Row.hasAnswerKey) {
+        dialogs->expectYesNo(Answer::No, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    }
     clickTool(editor, "Print");
 }
 
@@ -214,15 +244,18 @@ void TestSavedWorksheets::rowsStayOnOneLine() {
         const QString printed = QDir(work.path()).filePath(name + "-printed.pdf");
         print(editor, printed);
         files << SavedFile{folder->filePath("worksheets/" + name + ".rtf"), editor->QuizBox->Text(), printed};
-        files << SavedFile{folder->filePath("worksheets/" + name + "(Answer Key).rtf"),
-                           editor->AnswerBox->Text(), QString()};
+        if (editor->Row.hasAnswerKey)
+            files << SavedFile{folder->filePath("worksheets/" + name + "(Answer Key).rtf"),
+                               editor->answerDocument()->Text(), QString()};
         Forms::unload(window);
         settle();
     };
-    for (const Format& format : kFormats) {
-        QuizForm* quiz = composeAndSave(format, format.name);
-        QVERIFY(quiz);
-        keep(quiz, quiz->Editor, format.name);
+    QList<Format> sheets(std::begin(kFormats), std::end(kFormats));
+    sheets.append(QList<Format>(std::begin(kWordGames), std::end(kWordGames)));
+    for (const Format& format : sheets) {
+        QVERIFY2(composeAndSave(format, format.name), format.name);
+        const auto [window, editor] = openedWorksheet();
+        keep(window, editor, format.name);
     }
     WordSearchForm* search = composeWordSearchAndSave("word-search");
     QVERIFY(search);
