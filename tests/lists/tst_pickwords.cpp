@@ -196,6 +196,8 @@ void TestPickWords::usableWordsByActivity_data() {
     QTest::addRow("crossword: blanks go, no spaces notice")
         << 1 << QStringList{"ice cream", "vanilla ice creams", "dog"} << QStringList{"icecream", "dog"}
         << QList<int>{0, 2} << false << true;
+    QTest::addRow("crossword: a word of blanks only goes")
+        << 1 << QStringList{"   ", "dog"} << QStringList{"dog"} << QList<int>{1} << false << true;
     for (int kind : {2, 3, 4, 5, 98})
         QTest::addRow("kind %d keeps every word", kind)
             << kind << QStringList{longWord, "ice cream", "x"} << QStringList{longWord, "ice cream", "x"}
