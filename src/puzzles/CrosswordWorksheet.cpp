@@ -1,0 +1,175 @@
+#include "puzzles/CrosswordWorksheet.h"
+
+#include "editor/WorksheetEditor.h"
+#include "platform/Dialogs.h"
+#include "platform/ReentryGuard.h"
+#include "platform/Twips.h"
+#include "puzzles/CrossWord.h"
+#include "puzzles/CrossWordFill.h"
+#include "puzzles/CrosswordTiming.h"
+#include "state/Module1.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+const QString kTimes = QStringLiteral("Times New Roman");
+
+TextStyle timesStyle(double points, bool bold, bool italic, bool underline) {
+    TextStyle s;
+    s.fontName = kTimes;
+    s.fontSize = points;
+    s.bold = bold;
+    s.italic = italic;
+    s.underline = underline;
+    return s;
+}
+
+TextStyle aligned(int alignment) {
+    TextStyle s;
+    s.alignment = alignment;
+    return s;
+}
+
+} // namespace
+
+CrosswordWorksheet::CrosswordWorksheet()
+    : Editor(new WorksheetEditor(this, WorksheetWindow::CrosswordWorksheet)) {
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &CrosswordWorksheet::Timer1_Timer);
+}
+
+void CrosswordWorksheet::Form_Load() {
+    Editor->PrepareEditorWindow();
+    // The pictures come in later ticks: until "All done!" the worksheet takes no keys or clicks, so nothing
+    // the teacher does can move the place where the puzzle's picture goes.
+    Editor->setEnabled(false);
+    RichTextDocument* quiz = Editor->QuizBox;
+    quiz->SetText(QString());
+    TextStyle nameLine = timesStyle(10, false, false, false);
+    nameLine.alignment = Alignment::Centre;
+    quiz->AppendStyledText(StyledRun{QString(), nameLine});
+    Editor->WriteNameDateLine();
+    TextStyle heading = timesStyle(18, true, false, false);
+    heading.alignment = Alignment::Centre;
+    quiz->AppendStyledText(
+        StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QLatin1Char('\n'), heading});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, false)});
+    WriteDirections();
+    TextStyle plain;
+    plain.bold = false;
+    plain.italic = false;
+    quiz->AppendStyledText(StyledRun{QString(), plain});
+    ClueInsertPos = static_cast<std::int16_t>(quiz->SelStart());
+    WriteAnswerKeyHeader();
+    Editor->FinishEditorSetup();
+    Timer1->start(CrosswordTiming::intervals().worksheetTick);
+}
+
+void CrosswordWorksheet::WriteDirections() {
+    RichTextDocument* quiz = Editor->QuizBox;
+    quiz->AppendStyledText(StyledRun{
+        QStringLiteral(
+            "\nDirections: Use the clues below to fill in the words across and down in the puzzle.\n"),
+        aligned(Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+}
+
+void CrosswordWorksheet::WriteAnswerKeyHeader() {
+    RichTextDocument* key = Editor->AnswerBox1;
+    key->SetText(QString());
+    TextStyle heading = timesStyle(16, true, false, true);
+    heading.alignment = Alignment::Centre;
+    key->AppendStyledText(
+        StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QStringLiteral(" Answer Key\n\n"), heading});
+    TextStyle after = aligned(Alignment::Left);
+    after.underline = false;
+    key->AppendStyledText(StyledRun{QString(), after});
+}
+
+void CrosswordWorksheet::WriteClueLists() {
+    RichTextDocument* quiz = Editor->QuizBox;
+    CrossWordFill* fill = Forms::find<CrossWordFill>();
+    QString across = fill ? fill->ClueBox->Text() : QString();
+    if (across.startsWith(QLatin1Char(' '))) {
+        across.remove(0, 1);
+        fill->ClueBox->SetText(across);
+    }
+    const QString down = fill ? fill->ClueBox2->Text() : QString();
+    quiz->AppendStyledText(StyledRun{QStringLiteral("Across:\n"), timesStyle(12, true, false, true)});
+    quiz->AppendStyledText(StyledRun{across + QStringLiteral("\n\n"), timesStyle(10, false, false, false)});
+    quiz->AppendStyledText(StyledRun{QStringLiteral("Down:\n"), timesStyle(12, true, false, true)});
+    quiz->AppendStyledText(StyledRun{down, timesStyle(10, false, false, false)});
+    Forms::unload<CrossWordFill>();
+}
+
+bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, const QString& missing) {
+    QImage picture = RichTextDocument::PastePicture();
+    // Each picture goes in once: a page that fails to hand over the next one never repeats this one.
+    RichTextDocument::SetPastePicture(QImage());
+    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
+        Dialogs::message(missing, QStringLiteral("Error!"));
+        return false;
+    }
+    const double largest = double(Twips::toPixels(kLargestPicture));
+    const QSizeF shown = picture.deviceIndependentSize();
+    const double shrink = std::max({shown.width() / largest, shown.height() / largest, 1.0});
+    picture.setDevicePixelRatio(picture.devicePixelRatio() * shrink);
+    RichTextDocument::SetPastePicture(picture);
+    document->SetSelStart(position);
+    document->SetSelAlignment(Alignment::Centre);
+    const bool pasted = document->PasteAtCaret(position);
+    RichTextDocument::SetPastePicture(QImage());
+    return pasted;
+}
+
+void CrosswordWorksheet::PastePuzzle() {
+    RichTextDocument* quiz = Editor->QuizBox;
+    PasteGrid(quiz, ClueInsertPos,
+              QStringLiteral("The picture of the crossword grid could not be made, so the worksheet has no "
+                             "puzzle grid. The clues and the answer key are there; you can make the "
+                             "crossword again to get its grid."));
+    quiz->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
+    quiz->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+    WriteClueLists();
+    Editor->AnswerBox1->show();
+    quiz->hide();
+    Module1.CapturePending = true;
+    hide();
+    if (CrossWord* page = Forms::show<CrossWord>())
+        page->startCapture();
+}
+
+void CrosswordWorksheet::PasteAnswerKeyGrid() {
+    RichTextDocument* key = Editor->AnswerBox1;
+    PasteGrid(key, int(key->Text().size()),
+              QStringLiteral("The picture of the solved crossword grid could not be made, so the answer key "
+                             "has no grid. The worksheet itself is ready."));
+    key->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
+    key->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+    key->SetSelStart(1);
+    Editor->QuizBox->show();
+    key->hide();
+    Editor->QuizBox->SetSelStart(0);
+    Timer1->stop();
+    Editor->setEnabled(true);
+    Dialogs::message(
+        QStringLiteral("Ok! This crossword worksheet is ready for editing, saving, or printing!"),
+        QStringLiteral("All done!"));
+}
+
+void CrosswordWorksheet::Timer1_Timer() {
+    ReentryGuard guard(tickRunning_);
+    if (!guard)
+        return;
+    // A tick while the worksheet is hidden (a grid page is taking its picture) does nothing, so the
+    // passes come in their turn.
+    if (!isVisible())
+        return;
+    if (Editor->AnswerBox1->isHidden())
+        PastePuzzle();
+    else
+        PasteAnswerKeyGrid();
+}
