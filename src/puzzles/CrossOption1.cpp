@@ -43,6 +43,8 @@ CrossOption1::CrossOption1() {
     QualityBar->setRange(kLeastQuality, kMostQuality);
     QualityBar->setSingleStep(20);
     QualityBar->setPageStep(20);
+    // The arrow keys move the thumb the way they point: right towards quality.
+    QualityBar->setInvertedControls(false);
     QualityBar->setValue(kDesignQuality);
     layout->addWidget(QualityBar);
 
