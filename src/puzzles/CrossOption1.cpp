@@ -27,6 +27,7 @@ CrossOption1::CrossOption1() {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     layout->addWidget(Label1);
+    layout->addStretch();
 
     auto* ends = new QHBoxLayout;
     Label2 = new QLabel(QStringLiteral("Speed"), this);
