@@ -108,6 +108,11 @@ struct CrosswordResult {
 CrosswordResult BuildCrossword(const CrosswordInput& input, RandomSource& random,
                                CrosswordProgress& progress);
 
+// The acceptance test of a normal-mode attempt: how many of n words must have crossed at attempt count a
+// for quality Q; 0 where no test applies (below Int(Q/3 - 1) + 1 every word has crossed anyway, and from
+// 0.8 Q on any complete attempt is accepted). At a = Int(Q/3) it is n + 1: that attempt is always rejected.
+int RequiredCrossings(int attemptCount, int quality, int wordCount);
+
 // Module1's words, marks, counts, quality and mode as the build reads them.
 CrosswordInput CrosswordInputFromModule1();
 // Writes back what the build changes in Module1: WorksheetOrder, ChosenFlags and PuzzleHasOrphans.

@@ -1,0 +1,539 @@
+// The crossword builder: invariants over many seeds, the rules a teacher can see (single word, orphans,
+// acceptance, best mode), exact puzzles for a seeded source, and the program's fast builder against the
+// step-by-step reference on many word lists.
+#include "CrosswordChecks.h"
+#include "CrosswordTestWords.h"
+#include "PlainCrosswordBuilder.h"
+#include "platform/RandomSource.h"
+#include "puzzles/CrosswordBuilder.h"
+
+#include <QRegularExpression>
+#include <QTest>
+#include <QElapsedTimer>
+#include <set>
+
+namespace {
+
+CrosswordResult build(const CrosswordInput& input, std::uint64_t seed,
+                      RecordingProgress* progress = nullptr) {
+    RandomSource random;
+    random.setSeed(seed);
+    RecordingProgress quiet(input.quality);
+    return BuildCrossword(input, random, progress ? *progress : quiet);
+}
+
+CrosswordResult buildPlain(const CrosswordInput& input, std::uint64_t seed, RecordingProgress& progress) {
+    RandomSource random;
+    random.setSeed(seed);
+    return PlainCrosswordBuilder(input, random, progress).Form_Load();
+}
+
+int placedCount(const CrosswordResult& result) {
+    int count = 0;
+    for (int p = 1; p <= result.wordCount; ++p)
+        count += result.WordPlacements[p].ClueNumber >= 1;
+    return count;
+}
+
+// The grid as rows of text, '.' for an empty cell, for exact comparisons that show where grids differ.
+QString gridText(const CrosswordResult& result) {
+    QString text;
+    for (int y = 0; y < CrosswordSize::LetterRows; ++y) {
+        QString row;
+        for (int x = 0; x < CrosswordSize::LetterColumns; ++x)
+            row += result.hasLetter(x, y) ? result.LetterGrid[x][y] : QChar(u'.');
+        text += row + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Everything the two builders hand back, as text.
+QString resultText(const CrosswordResult& result, const RecordingProgress& progress) {
+    QString text = gridText(result);
+    for (int x = 0; x < CrosswordSize::NumberColumns; ++x)
+        for (int y = 0; y < CrosswordSize::NumberRows; ++y)
+            if (result.ClueNumberGrid[x][y] != 0)
+                text += QStringLiteral("key %1 at %2,%3\n").arg(result.ClueNumberGrid[x][y]).arg(x).arg(y);
+    for (int p = 0; p <= kMaxWords; ++p) {
+        const WordPlacement& w = result.WordPlacements[p];
+        if (w.ClueNumber != 0 || w.Direction != 0)
+            text += QStringLiteral("position %1: %2 %3\n").arg(p).arg(w.ClueNumber).arg(w.Direction);
+    }
+    QStringList order, flags;
+    for (int i = 0; i <= kMaxWords; ++i) {
+        order << QString::number(result.WorksheetOrder[i]);
+        flags << QString::number(result.ChosenFlags[i]);
+    }
+    text += QStringLiteral("order %1\nflags %2\n").arg(order.join(u' '), flags.join(u' '));
+    text += QStringLiteral("n %1 orphans %2 failed %3 attempts %4 total %5\n")
+                .arg(result.wordCount)
+                .arg(result.PuzzleHasOrphans)
+                .arg(result.BuildFailed)
+                .arg(result.AttemptCount)
+                .arg(result.totalAttempts);
+    QStringList values;
+    for (int v : progress.values)
+        values << QString::number(v);
+    text += QStringLiteral("progress %1 after %2 attempts\n").arg(values.join(u' ')).arg(progress.attempts);
+    return text;
+}
+
+struct Case {
+    QStringList words;
+    int quality;
+    bool bestMode;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Case>)
+
+class TestCrosswordBuilder : public QObject {
+    Q_OBJECT
+private slots:
+    void invariantsHoldForEverySeed_data();
+    void invariantsHoldForEverySeed();
+    void crossingPlacementsStayInsideTheFrame_data();
+    void crossingPlacementsStayInsideTheFrame();
+    void aSingleWordStandsDownInTheMiddle_data();
+    void aSingleWordStandsDownInTheMiddle();
+    void wordsThatCannotCrossAreAcceptedFromFourFifthsOfTheBudget_data();
+    void wordsThatCannotCrossAreAcceptedFromFourFifthsOfTheBudget();
+    void requiredCrossings_data();
+    void requiredCrossings();
+    void theAttemptAtAThirdOfTheBudgetIsAlwaysRejected();
+    void aFailedBuildHasMadeExactlyQAttempts();
+    void normalModeProgressCountsTheRejectedAttempts();
+    void bestModeForcesUncrossableWordsInOnlyForLongLists_data();
+    void bestModeForcesUncrossableWordsInOnlyForLongLists();
+    void bestModeMayPlaceMoreThanItsTarget();
+    void bestModeRemakeMarksThePreviousOrderAgain();
+    void bestModeProgressStaysWithinTheBar();
+    void bestModeBelowOneWordGivesUp();
+    void wordFamiliesAreNeverLaidOverEachOther();
+    void inputThatCannotBeBuiltFailsAtOnce_data();
+    void inputThatCannotBeBuiltFailsAtOnce();
+    void exactPuzzleForASeededSource();
+    void fastBuilderMatchesTheReference_data();
+    void fastBuilderMatchesTheReference();
+};
+
+void TestCrosswordBuilder::invariantsHoldForEverySeed_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("bestMode");
+    QTest::addRow("40 words, normal, Q 120") << madeUpWords(11, 40, 12, 4, 13) << 120 << false;
+    QTest::addRow("15 words, normal, Q 20") << madeUpWords(12, 15, 8) << 20 << false;
+    QTest::addRow("two alphabets, normal, Q 60") << twoAlphabetWords(13) << 60 << false;
+    QTest::addRow("word families, normal, Q 200") << wordFamilies() << 200 << false;
+    QTest::addRow("word families, best, Q 200") << wordFamilies() << 200 << true;
+    QTest::addRow("120 words, best, Q 120") << madeUpWords(14, 120, 14, 3, 12) << 120 << true;
+    QTest::addRow("two alphabets, best, Q 200") << twoAlphabetWords(15) << 200 << true;
+}
+
+void TestCrosswordBuilder::invariantsHoldForEverySeed() {
+    QFETCH(QStringList, words);
+    QFETCH(int, quality);
+    QFETCH(bool, bestMode);
+    const CrosswordInput input = crosswordInput(words, quality, bestMode);
+    for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        const QString fault = crosswordFault(input, result);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
+        if (!bestMode && !result.BuildFailed)
+            QCOMPARE(placedCount(result), static_cast<int>(words.size()));
+        if (bestMode)
+            QVERIFY(!result.BuildFailed);
+        // The marks are used up by the last shuffle (best mode marks its order again on every retry).
+        if (!bestMode)
+            for (int i = 1; i <= input.listWordCount; ++i)
+                QCOMPARE(result.ChosenFlags[i], std::int16_t{0});
+    }
+}
+
+// Words placed through a crossing lie within columns 2 to 34 and rows 2 to 27. Checked where every word
+// but the first was crossed: normal-mode puzzles accepted within the first third of the budget, and best
+// mode with lists of 30 words or fewer (which forces nothing in).
+void TestCrosswordBuilder::crossingPlacementsStayInsideTheFrame_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("bestMode");
+    QTest::addRow("long words, normal") << madeUpWords(21, 12, 6, 12, 17) << false;
+    QTest::addRow("mixed words, normal") << madeUpWords(22, 25, 10) << false;
+    QTest::addRow("long words, best") << madeUpWords(23, 30, 6, 10, 17) << true;
+}
+
+void TestCrosswordBuilder::crossingPlacementsStayInsideTheFrame() {
+    QFETCH(QStringList, words);
+    QFETCH(bool, bestMode);
+    const int quality = 200;
+    const CrosswordInput input = crosswordInput(words, quality, bestMode);
+    int checked = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        if (result.BuildFailed || (!bestMode && 3 * result.AttemptCount > quality))
+            continue;
+        ++checked;
+        for (const PlacedWord& w : placedWords(input, result)) {
+            if (w.position == 1)
+                continue;
+            QVERIFY2(w.x >= 2 && w.lastX() <= 34 && w.y >= 2 && w.lastY() <= 27,
+                     qPrintable(QStringLiteral("seed %1: %2 at (%3, %4) to (%5, %6)")
+                                    .arg(seed)
+                                    .arg(w.text)
+                                    .arg(w.x)
+                                    .arg(w.y)
+                                    .arg(w.lastX())
+                                    .arg(w.lastY())));
+        }
+    }
+    QVERIFY(checked >= 10);
+}
+
+void TestCrosswordBuilder::aSingleWordStandsDownInTheMiddle_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("firstRow");
+    QTest::addRow("one letter") << "a" << 15;
+    QTest::addRow("five letters") << "house" << 13;
+    QTest::addRow("seventeen letters") << "abcdefghijklmnopq" << 7;
+    QTest::addRow("sixteen letters") << "abcdefghijklmnop" << 7;
+}
+
+void TestCrosswordBuilder::aSingleWordStandsDownInTheMiddle() {
+    QFETCH(QString, word);
+    QFETCH(int, firstRow);
+    for (bool bestMode : {false, true}) {
+        const CrosswordInput input = crosswordInput({word}, 120, bestMode);
+        std::set<int> columns;
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            const CrosswordResult result = build(input, seed);
+            QVERIFY(!result.BuildFailed);
+            QCOMPARE(result.totalAttempts, 1);
+            QCOMPARE(result.PuzzleHasOrphans, false);
+            const std::vector<PlacedWord> placed = placedWords(input, result);
+            QCOMPARE(placed.size(), std::size_t{1});
+            QCOMPARE(placed[0].direction, CrosswordDirection::Down);
+            QCOMPARE(placed[0].y, firstRow);
+            QVERIFY(placed[0].x >= 11 && placed[0].x <= 20);
+            QCOMPARE(result.ClueNumberGrid[placed[0].x][firstRow], 1);
+            columns.insert(placed[0].x);
+            QVERIFY(crosswordFault(input, result).isEmpty());
+        }
+        QCOMPARE(columns.size(), std::size_t{10}); // every column from 11 to 20 comes up
+    }
+}
+
+// Words with no letter in common (and letters that differ only in case do not match): the early attempts
+// are rejected at the first uncrossed word, the later ones force orphans in but do not cross enough, and
+// from 0.8 x Q on the first complete attempt is accepted, with the orphans notice due.
+void TestCrosswordBuilder::wordsThatCannotCrossAreAcceptedFromFourFifthsOfTheBudget_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("quality");
+    QTest::addRow("no common letter, Q 120") << QStringList{"abc", "xyz"} << 120;
+    QTest::addRow("only case differs, Q 120") << QStringList{"abc", "ABC"} << 120;
+    QTest::addRow("three words, Q 20") << QStringList{"abc", "def", "ghi"} << 20;
+    QTest::addRow("Q 21") << QStringList{"lmn", "opq"} << 21;
+    QTest::addRow("Q 199") << QStringList{"lmn", "opq"} << 199;
+    QTest::addRow("Q 200") << QStringList{"lmn", "opq"} << 200;
+}
+
+void TestCrosswordBuilder::wordsThatCannotCrossAreAcceptedFromFourFifthsOfTheBudget() {
+    QFETCH(QStringList, words);
+    QFETCH(int, quality);
+    const CrosswordInput input = crosswordInput(words, quality, false);
+    const int firstFree = (4 * quality + 4) / 5; // the least a with a >= 0.8 Q
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        QVERIFY(!result.BuildFailed);
+        QCOMPARE(result.AttemptCount, firstFree);
+        QCOMPARE(result.totalAttempts, firstFree + 1);
+        QVERIFY(result.PuzzleHasOrphans);
+        QCOMPARE(placedCount(result), static_cast<int>(words.size()));
+        QVERIFY(crosswordFault(input, result).isEmpty());
+    }
+}
+
+void TestCrosswordBuilder::requiredCrossings_data() {
+    QTest::addColumn<int>("attempt");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("required");
+    // Q = 120: the window is 40 <= a <= 95.
+    QTest::addRow("Q 120, a 39: no test") << 39 << 120 << 20 << 0;
+    QTest::addRow("Q 120, a 40: more than every word") << 40 << 120 << 20 << 21;
+    QTest::addRow("Q 120, a 41: Int(0.99 n) + 1") << 41 << 120 << 20 << 20;
+    QTest::addRow("Q 120, a 41, 100 words") << 41 << 120 << 100 << 100;
+    QTest::addRow("Q 120, a 95: Int(0.72 n) + 1") << 95 << 120 << 20 << 15;
+    QTest::addRow("Q 120, a 96: no test") << 96 << 120 << 20 << 0;
+    QTest::addRow("Q 20, a 6") << 6 << 20 << 10 << 11;
+    QTest::addRow("Q 20, a 15") << 15 << 20 << 10 << 10;
+    QTest::addRow("Q 20, a 16: no test") << 16 << 20 << 10 << 0;
+    QTest::addRow("Q 200, a 159") << 159 << 200 << 50 << 27;
+    QTest::addRow("Q 200, a 160: no test") << 160 << 200 << 50 << 0;
+}
+
+void TestCrosswordBuilder::requiredCrossings() {
+    QFETCH(int, attempt);
+    QFETCH(int, quality);
+    QFETCH(int, words);
+    QFETCH(int, required);
+    QCOMPARE(RequiredCrossings(attempt, quality, words), required);
+}
+
+// Over every quality: the attempt counted Int(Q/3) needs more crossings than there are words; and over
+// many builds of words that cross only now and then, no puzzle is accepted at that count.
+void TestCrosswordBuilder::theAttemptAtAThirdOfTheBudgetIsAlwaysRejected() {
+    for (int quality = 20; quality <= 200; ++quality)
+        for (int n : {1, 2, 7, 50, 300})
+            QCOMPARE(RequiredCrossings(quality / 3, quality, n), n + 1);
+
+    const int quality = 20;
+    const CrosswordInput input = crosswordInput(madeUpWords(31, 9, 20, 3, 6), quality, false);
+    std::set<int> acceptedAt;
+    for (std::uint64_t seed = 1; seed <= 300; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        if (!result.BuildFailed)
+            acceptedAt.insert(result.AttemptCount);
+        if (!result.BuildFailed && 3 * result.AttemptCount <= quality)
+            QVERIFY(!result.PuzzleHasOrphans);
+    }
+    QVERIFY(!acceptedAt.count(quality / 3));
+    // The words cross often enough for the neighbouring counts to come up.
+    QVERIFY(acceptedAt.count(quality / 3 - 1));
+    QVERIFY(acceptedAt.count(quality / 3 + 1));
+}
+
+// Two words that cannot cross and cannot both be forced in: no attempt is ever accepted.
+void TestCrosswordBuilder::aFailedBuildHasMadeExactlyQAttempts() {
+    // Too many long words that share no letter for the forced placements to find room, so every attempt
+    // past the first third is rejected as well.
+    QStringList words;
+    for (int w = 0; w < 40; ++w) {
+        QString word;
+        for (int i = 0; i < 17; ++i)
+            word += QChar(static_cast<char16_t>(0x100 + w * 17 + i));
+        words << word;
+    }
+    for (int quality : {20, 45}) {
+        const CrosswordInput input = crosswordInput(words, quality, false);
+        RecordingProgress progress(quality);
+        const CrosswordResult result = build(input, 7, &progress);
+        QVERIFY(result.BuildFailed);
+        QCOMPARE(result.totalAttempts, quality);
+        QCOMPARE(result.AttemptCount, quality);
+        QCOMPARE(progress.attempts, quality);
+        QVERIFY(crosswordFault(input, result).isEmpty());
+    }
+}
+
+void TestCrosswordBuilder::normalModeProgressCountsTheRejectedAttempts() {
+    const CrosswordInput input = crosswordInput({"abc", "xyz"}, 20, false);
+    RecordingProgress progress(20);
+    const CrosswordResult result = build(input, 3, &progress);
+    QCOMPARE(result.AttemptCount, 16);
+    QList<int> expected;
+    for (int a = 1; a <= 16; ++a)
+        expected << a;
+    QCOMPARE(progress.values, expected);
+    QCOMPARE(progress.attempts, 17);
+
+    // A failed build stops the bar below its maximum.
+    QStringList apart;
+    for (int w = 0; w < 40; ++w)
+        apart << QString(17, QChar(static_cast<char16_t>(0x100 + w)));
+    RecordingProgress failing(20);
+    QVERIFY(build(crosswordInput(apart, 20, false), 5, &failing).BuildFailed);
+    QCOMPARE(failing.values.size(), 19);
+    QCOMPARE(failing.values.last(), 19);
+}
+
+// Words that share no letter with any other: with more than 30 words the sweep before the first crossing
+// forces each of them in on its own, and the puzzle needs no orphans notice; with 30 only the first word
+// stands.
+void TestCrosswordBuilder::bestModeForcesUncrossableWordsInOnlyForLongLists_data() {
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("placed");
+    QTest::addRow("30 words") << 30 << 1;
+    QTest::addRow("31 words") << 31 << 31;
+    QTest::addRow("45 words") << 45 << 45;
+}
+
+void TestCrosswordBuilder::bestModeForcesUncrossableWordsInOnlyForLongLists() {
+    QFETCH(int, count);
+    QFETCH(int, placed);
+    QStringList words;
+    for (int w = 0; w < count; ++w)
+        words << QString(QChar(static_cast<char16_t>(0x100 + 2 * w))) +
+                     QChar(static_cast<char16_t>(0x101 + 2 * w));
+    const CrosswordInput input = crosswordInput(words, 120, true);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        QVERIFY(!result.BuildFailed);
+        QCOMPARE(placedCount(result), placed);
+        QVERIFY(!result.PuzzleHasOrphans);
+        QVERIFY(crosswordFault(input, result).isEmpty());
+    }
+}
+
+void TestCrosswordBuilder::bestModeMayPlaceMoreThanItsTarget() {
+    const CrosswordInput input = crosswordInput(madeUpWords(41, 300, 14, 4, 14), 200, true);
+    const CrosswordResult result = build(input, 1);
+    QVERIFY(!result.BuildFailed);
+    QVERIFY2(placedCount(result) > 50, qPrintable(QString::number(placedCount(result))));
+    QVERIFY(crosswordFault(input, result).isEmpty());
+    // Best mode keeps the list order, with the first word drawn and exchanged with word 1.
+    const int f = result.WorksheetOrder[1];
+    for (int p = 2; p <= 300; ++p)
+        QCOMPARE(int(result.WorksheetOrder[p]), p == f ? 1 : p);
+}
+
+// A remake in best mode restores marks that may hold nothing; the previous order marks its words again.
+void TestCrosswordBuilder::bestModeRemakeMarksThePreviousOrderAgain() {
+    CrosswordInput input = crosswordInput(madeUpWords(42, 20, 10, 3, 9), 120, true);
+    const CrosswordResult first = build(input, 1);
+    input.chosenFlags = {};
+    input.worksheetOrder = first.WorksheetOrder;
+    const CrosswordResult again = build(input, 2);
+    QVERIFY(!again.BuildFailed);
+    QCOMPARE(again.wordCount, 20);
+    QVERIFY(crosswordFault(input, again).isEmpty());
+    QVERIFY(placedCount(again) >= 2);
+}
+
+void TestCrosswordBuilder::bestModeProgressStaysWithinTheBar() {
+    for (int quality : {20, 200}) {
+        const CrosswordInput input = crosswordInput(twoAlphabetWords(43), quality, true);
+        RecordingProgress progress(quality);
+        build(input, 4, &progress);
+        QVERIFY(!progress.values.isEmpty());
+        for (int v : progress.values)
+            QVERIFY(v >= 0 && v <= quality);
+    }
+}
+
+// A target below one word would make every attempt empty: the build gives up instead of trying forever.
+void TestCrosswordBuilder::bestModeBelowOneWordGivesUp() {
+    const CrosswordInput input = crosswordInput({"house", "mouse"}, 3, true);
+    const CrosswordResult result = build(input, 1);
+    QVERIFY(result.BuildFailed);
+    QCOMPARE(placedCount(result), 0);
+    QVERIFY(result.totalAttempts >= 1);
+}
+
+// Words that begin or end with another word (play, player, replay) cross each other but never lie over one
+// another in one direction.
+void TestCrosswordBuilder::wordFamiliesAreNeverLaidOverEachOther() {
+    QStringList words = wordFamilies();
+    for (bool bestMode : {false, true})
+        for (std::uint64_t seed = 1; seed <= 150; ++seed) {
+            const CrosswordInput input = crosswordInput(words, 200, bestMode);
+            const CrosswordResult result = build(input, seed);
+            const QString fault = crosswordFault(input, result);
+            QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(fault)));
+        }
+}
+
+void TestCrosswordBuilder::inputThatCannotBeBuiltFailsAtOnce_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("marked");
+    QTest::addColumn<bool>("bestMode");
+    QTest::addRow("nothing marked") << QStringList{"one", "two"} << 0 << false;
+    QTest::addRow("an empty word") << QStringList{"one", ""} << 2 << false;
+    QTest::addRow("an empty word, best") << QStringList{"one", ""} << 2 << true;
+    QTest::addRow("eighteen letters") << QStringList{"abcdefghijklmnopqr"} << 1 << false;
+}
+
+void TestCrosswordBuilder::inputThatCannotBeBuiltFailsAtOnce() {
+    QFETCH(QStringList, words);
+    QFETCH(int, marked);
+    QFETCH(bool, bestMode);
+    CrosswordInput input = crosswordInput(words, 120, bestMode);
+    for (int i = marked + 1; i <= input.listWordCount; ++i)
+        input.chosenFlags[i] = 0;
+    input.chosenWordCount = marked;
+    const CrosswordResult result = build(input, 1);
+    QVERIFY(result.BuildFailed);
+    QCOMPARE(result.totalAttempts, 0);
+    QCOMPARE(placedCount(result), 0);
+}
+
+// The draws are the program's own; a seeded source gives this puzzle and no other.
+void TestCrosswordBuilder::exactPuzzleForASeededSource() {
+    const QStringList words{"apple", "banana", "cherry", "grape", "lemon", "mango", "peach", "plum"};
+    const CrosswordInput input = crosswordInput(words, 120, false);
+    const CrosswordResult result = build(input, 2024);
+    QVERIFY(crosswordFault(input, result).isEmpty());
+    QString rows;
+    for (int y = 1; y <= CrosswordSize::Rows; ++y) {
+        QString row;
+        for (int x = 1; x <= CrosswordSize::Columns; ++x)
+            row += result.hasLetter(x, y) ? result.LetterGrid[x][y] : QChar(u'.');
+        if (row.contains(QRegularExpression(QStringLiteral("[a-z]"))))
+            rows += row + QLatin1Char('\n');
+    }
+    QCOMPARE(rows, QString());
+}
+
+void TestCrosswordBuilder::fastBuilderMatchesTheReference_data() {
+    QTest::addColumn<QList<Case>>("cases");
+    std::mt19937_64 engine(2718);
+    auto quality = [&] {
+        return 20 + static_cast<int>(engine() % 181);
+    };
+    QList<Case> normal, best, hard, large, edges;
+    for (int i = 0; i < 60; ++i) {
+        const int count = 1 + static_cast<int>(engine() % 50);
+        const int letters = 3 + static_cast<int>(engine() % 24);
+        normal.append({madeUpWords(engine(), count, letters), quality(), false});
+        best.append({madeUpWords(engine(), count, letters), quality(), true});
+    }
+    for (int q : {20, 60, 120, 200}) {
+        hard.append({twoAlphabetWords(engine()), q, false});
+        hard.append({twoAlphabetWords(engine()), q, true});
+    }
+    const QStringList shared = sharedBenchWords(QStringLiteral("words-50-two-alphabets.txt"));
+    if (!shared.isEmpty())
+        for (int q : {120, 200})
+            hard.append({shared, q, false});
+    const QStringList threeHundred = sharedBenchWords(QStringLiteral("words-300.txt"));
+    large.append({threeHundred.isEmpty() ? madeUpWords(engine(), 300, 16, 4, 14) : threeHundred, 200, true});
+    large.append({madeUpWords(engine(), 300, 12, 4, 14), 120, true});
+    for (int q : {20, 21, 22, 119, 120, 199, 200}) {
+        edges.append({wordFamilies(), q, false});
+        edges.append({wordFamilies(), q, true});
+        edges.append({{"abc", "xyz", "ABC"}, q, false});
+    }
+    QTest::addRow("normal mode, 1 to 50 words") << normal;
+    QTest::addRow("best mode, 1 to 50 words") << best;
+    QTest::addRow("two alphabets") << hard;
+    QTest::addRow("best mode, 300 words") << large;
+    QTest::addRow("word families and edges of the budget") << edges;
+}
+
+void TestCrosswordBuilder::fastBuilderMatchesTheReference() {
+    QFETCH(QList<Case>, cases);
+    std::uint64_t seed = 100;
+    for (const Case& c : cases) {
+        const CrosswordInput input = crosswordInput(c.words, c.quality, c.bestMode);
+        for (int run = 0; run < 3; ++run, ++seed) {
+            RecordingProgress fastProgress(c.quality), plainProgress(c.quality);
+            QElapsedTimer t; t.start();
+            const CrosswordResult fast = build(input, seed, &fastProgress);
+            qint64 t1 = t.restart();
+            const CrosswordResult plain = buildPlain(input, seed, plainProgress);
+            qint64 t2 = t.restart();
+            if (t1 + t2 > 300) qDebug() << "TIMING" << c.words.size() << c.quality << c.bestMode << c.words.first() << t1 << t2 << fast.totalAttempts;
+            const QString fastText = resultText(fast, fastProgress);
+            const QString plainText = resultText(plain, plainProgress);
+            if (fastText != plainText)
+                QFAIL(qPrintable(QStringLiteral("seed %1, Q %2, %3 words, %4:\n%5\n--- reference ---\n%6")
+                                     .arg(seed)
+                                     .arg(c.quality)
+                                     .arg(c.words.size())
+                                     .arg(c.bestMode ? "best" : "normal")
+                                     .arg(fastText, plainText)));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCrosswordBuilder)
+#include "tst_crosswordbuilder.moc"
