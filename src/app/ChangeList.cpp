@@ -67,7 +67,8 @@ ChangeList::ChangeList() {
 
     connect(Command1, &QPushButton::clicked, this, &ChangeList::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &ChangeList::Command2_Click);
-    resize(440, 200);
+    // Wide enough that the example path stands on one line.
+    resize(520, 200);
 }
 
 void ChangeList::Form_Load() {

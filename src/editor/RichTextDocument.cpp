@@ -3,6 +3,7 @@
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
+#include "platform/PrintFailure.h"
 #include "platform/Twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -445,7 +446,12 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
         cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
-    return printPages(*copy, printer);
+    if (!printPages(*copy, printer)) {
+        lastError_ = PrintFailureReason(printer);
+        return false;
+    }
+    lastError_.clear();
+    return true;
 }
 
 bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {

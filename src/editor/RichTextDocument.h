@@ -62,7 +62,8 @@ public:
     bool SaveFile(const QString& path, int format = 0);
     QString LastError() const { return lastError_; }
 
-    // Prints the selection, or the whole document when nothing is selected; false when printing failed.
+    // Prints the selection, or the whole document when nothing is selected; false when printing failed, and
+    // LastError() then says why.
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read.

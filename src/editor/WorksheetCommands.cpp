@@ -58,6 +58,18 @@ bool WorksheetEditor::writeDocument(RichTextDocument* document, const QString& p
     return false;
 }
 
+bool WorksheetEditor::writeAnswerKey(const QString& path, const QString& worksheetPath) {
+    RichTextDocument* key = answerDocument();
+    if (key->SaveFile(path, 0))
+        return true;
+    Dialogs::message(
+        QStringLiteral("The file \"%1\" could not be saved: %2. The worksheet was saved as \"%3\", "
+                       "but its answer key was not; the answer key is still here, unchanged.")
+            .arg(path, key->LastError(), worksheetPath),
+        QStringLiteral("Error!"));
+    return false;
+}
+
 void WorksheetEditor::SaveWorksheet() {
     restoreWorksheetView();
     const std::optional<QString> answer =
@@ -71,11 +83,13 @@ void WorksheetEditor::SaveWorksheet() {
         return;
     }
     Module1.WorksheetTitle = name;
-    if (!writeDocument(QuizBox, WorksheetFiles::worksheetPath(name)))
+    const QString worksheet = WorksheetFiles::worksheetPath(name);
+    if (!writeDocument(QuizBox, worksheet))
         return;
     if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Save Answer Key?"),
                                              QStringLiteral("Save Answer Key?")) == Answer::Yes) {
-        if (!writeDocument(answerDocument(), WorksheetFiles::answerKeyPath(name)))
+        // A key that could not be saved is never reported as saved.
+        if (!writeAnswerKey(WorksheetFiles::answerKeyPath(name), worksheet))
             return;
     }
     const QString quote = QStringLiteral("\"");
@@ -94,8 +108,12 @@ void WorksheetEditor::PrintActivity() {
         return;
     if (!choice->selectionOnly)
         QuizBox->SetSelLength(0);
-    if (!QuizBox->SelPrint(printer))
+    if (!QuizBox->SelPrint(printer)) {
+        // A failed print never looks like one that went to the printer.
+        Dialogs::message(QStringLiteral("The worksheet could not be printed. ") + QuizBox->LastError(),
+                         QStringLiteral("Error!"));
         return;
+    }
     if (!Row.hasAnswerKey)
         return;
     if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Print Answer Key?"),
@@ -115,8 +133,12 @@ void WorksheetEditor::PrintActivity() {
         if (Row.keyPrintsLandscape)
             printer.setPageOrientation(QPageLayout::Portrait);
         restoreWorksheetView();
-        if (!printed)
+        if (!printed) {
+            Dialogs::message(QStringLiteral("The answer key could not be printed. ") + answer->LastError() +
+                                 QStringLiteral(" The worksheet itself was printed."),
+                             QStringLiteral("Error!"));
             return;
+        }
     }
     Dialogs::message(QStringLiteral("This activity has been sent to your printer."),
                      QStringLiteral("Activity Printed"));
@@ -136,7 +158,8 @@ void WorksheetEditor::OpenInWordProcessor() {
     QStringList arguments;
     if (!reopened && Row.hasAnswerKey && Module1.AnswerKeyWanted == 1) {
         const QString answerKey = WorksheetFiles::answerKeyPath(name);
-        if (!writeDocument(answerDocument(), answerKey))
+        // The word processor is not started on a worksheet whose key is missing.
+        if (!writeAnswerKey(answerKey, worksheet))
             return;
         arguments << answerKey;
     }

@@ -132,6 +132,9 @@ void WorksheetEditor::buildToolbar() {
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     Toolbar1->setIconSize(QSize(32, 32));
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // A strip of its own, as the toolbars of the other windows: the background picture's letters would
+    // stand behind the captions.
+    Toolbar1->setAutoFillBackground(true);
     Toolbar1->setGeometry(0, 0, width(), Twips::toPixels(kToolbarHeight));
 
     std::vector<ToolButton> buttons{kPrint, kClipart, kSave, kQuickWord};

@@ -112,7 +112,11 @@ private:
     void showAnswerKey(bool shown);
     void restoreWorksheetView();
     bool answerKeyOffered() const;
+    // Writes the worksheet document; a failure is reported and nothing more is written.
     bool writeDocument(RichTextDocument* document, const QString& path);
+    // Writes the answer key after the worksheet went to `worksheetPath`; a failure is reported with what
+    // was saved and what was not.
+    bool writeAnswerKey(const QString& path, const QString& worksheetPath);
 
     QAction* viewButton_ = nullptr;
     // A worksheet reopened from its file, and that file's name, as they were when the window was set up:

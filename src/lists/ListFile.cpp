@@ -99,12 +99,12 @@ void DropLeadingSeparators(QStringList& data) {
 void CompleteLastList(QStringList& data) {
     if (data.isEmpty())
         return;
-    if (data.last() == kSeparator) {
-        data.append(QString()); // the empty name it reads as
-        return;
-    }
+    // Where the last list's name stands decides, not the last line's text: a last list named "<New List>"
+    // without pairs ends with that name, not with a separator.
     const qsizetype lastName = NameLines(data).last();
-    if ((data.size() - lastName - 1) % 2 != 0)
+    if (lastName >= data.size())
+        data.append(QString()); // a separator on the last line: the empty name it reads as
+    else if ((data.size() - lastName - 1) % 2 != 0)
         data.append(QString()); // the empty meaning it reads as
 }
 
@@ -184,6 +184,9 @@ LinesResult readLines(const QString& path) {
 }
 
 QString writeLines(const QString& path, const QStringList& lines) {
+    // The list file is never left without a line; a file without lists says "No Lists".
+    if (lines.isEmpty())
+        return writeFailed(QStringLiteral("There was not a single line to write."));
     const QString error = LineFile::write(path, lines);
     return error.isEmpty() ? QString() : writeFailed(error);
 }
@@ -237,6 +240,10 @@ QString DeleteChosenList(const QString& path, QStringList& data, const QString& 
 }
 
 QString SaveNewList(const QString& path, const QStringList& newLines) {
+    const qsizetype nameRow = !newLines.isEmpty() && newLines.first() == kSeparator ? 1 : 0;
+    if (nameRow >= newLines.size() || newLines[nameRow].isEmpty())
+        return QStringLiteral("The new list has no name, so it was not saved and the list file was left as "
+                              "it was.");
     const LinesResult read = readLines(path);
     if (!read.ok())
         return read.error;

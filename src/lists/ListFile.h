@@ -53,8 +53,9 @@ void CutListFromData(QStringList& data, const QString& name);
 // Removes leading lines that are empty or "<New List>", so line 1 is a list's name again.
 void DropLeadingSeparators(QStringList& data);
 
-// A file that ends in the middle of a pair, or with a "<New List>" line, gets the empty meaning or name it
-// reads as, so that lines appended after it keep their meaning.
+// A file that ends in the middle of a pair, or with a separator "<New List>" line, gets the empty meaning
+// or name it reads as, so that lines appended after it keep their meaning. A last list whose name line
+// reads "<New List>" is complete as it stands.
 void CompleteLastList(QStringList& data);
 
 // What each writer makes of the line list it read.
@@ -116,7 +117,8 @@ PairsResult LoadListWords(const QString& path, const QString& name);
 
 CheckResult CheckNoListsYet(const QString& path);
 
-// The writers return an empty string on success, else what failed; the file is then unchanged.
+// The writers return an empty string on success, else what failed; the file is then unchanged. No writer
+// ever leaves the file without a line.
 
 // Removes the first list called `name` from `data` (the delete dialog's copy of the file, filled by
 // LoadFileIntoData, and only when that read succeeded) and rewrites the file from it; the last deletion
@@ -124,7 +126,8 @@ CheckResult CheckNoListsYet(const QString& path);
 QString DeleteChosenList(const QString& path, QStringList& data, const QString& name);
 
 // Appends a new list to the file. `newLines` are the new-list editor's rows: "<New List>" first when the
-// file already held lists, then the name, then word and meaning lines.
+// file already held lists, then the name, then word and meaning lines. Rows without a name (none, or an
+// empty one) write nothing and say so.
 QString SaveNewList(const QString& path, const QStringList& newLines);
 
 // The file step of the list editor's "Save and Quit": the list loaded as `loadedName` is replaced by the

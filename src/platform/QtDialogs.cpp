@@ -55,7 +55,9 @@ void QtDialogs::beep() {
 
 std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const PrinterOptions& options) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    QAbstractPrintDialog::PrintDialogOptions allowed;
+    // Printing to a PDF file is how a sheet is printed where no printer is set up, or sent to others. The
+    // page range and the other choices stay hidden.
+    QAbstractPrintDialog::PrintDialogOptions allowed = QAbstractPrintDialog::PrintToFile;
     if (options.allowSelection)
         allowed |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(allowed);

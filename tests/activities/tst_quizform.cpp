@@ -90,6 +90,9 @@ private slots:
     void tooFewChoicesAreRefused_data();
     void tooFewChoicesAreRefused();
 
+    void threeHundredItems_data();
+    void threeHundredItems();
+
     void backToMainScreen();
     void backToQuizOptionsLeadsToANewQuiz();
     void backToQuizOptionsIsOffWithoutAFormatStep_data();
@@ -281,6 +284,66 @@ void TestQuizForm::tooFewChoicesAreRefused() {
 }
 
 // --- Menus
+
+void TestQuizForm::threeHundredItems_data() {
+    QTest::addColumn<QString>("activityButton");
+    QTest::addColumn<QString>("formatButton");
+    QTest::addColumn<QString>("directions");
+    QTest::addRow("choose the word") << "Command1_3"
+                                     << "MC" << kChooseWord;
+    QTest::addRow("alphabetize") << "Command4"
+                                 << "" << kAlphabetize;
+}
+
+// The most a list can give: 300 words, all marked with "Choose All", composed by the window itself.
+void TestQuizForm::threeHundredItems() {
+    QFETCH(QString, activityButton);
+    QFETCH(QString, formatButton);
+    QFETCH(QString, directions);
+    const ListContent list = numberedList("Big List", 300);
+    folder->writeLines("TheLists.dat", listFileLines({list}));
+    Title* title = Forms::show<Title>();
+    clickButton(title, activityButton);
+    ChooseList* chooser = Forms::find<ChooseList>();
+    QVERIFY(chooser && chooser->isVisible());
+    clickRow(chooser->TheLists, "Big List");
+    clickButton(chooser, "Command1");
+    if (!formatButton.isEmpty()) {
+        QuizOptions3* format = Forms::find<QuizOptions3>();
+        QVERIFY(format && format->isVisible());
+        clickButton(format, formatButton);
+        clickButton(format, "Command1");
+    }
+    QuizOptions5* heading = Forms::find<QuizOptions5>();
+    QVERIFY(heading && heading->isVisible());
+    clickButton(heading, "Command1");
+    PickWords* picker = Forms::find<PickWords>();
+    QVERIFY(picker && picker->isVisible());
+    clickButton(picker, "ChooseRandom");
+    clickButton(picker, "Command2");
+
+    QuizForm* quiz = Forms::find<QuizForm>();
+    QVERIFY(quiz && quiz->isVisible());
+    QVERIFY(!Forms::isLoaded<PickWords>());
+    QCOMPARE(Module1.ChosenWordCount, std::int16_t(300));
+    QStringList words;
+    QMap<QString, QString> wordOfMeaning;
+    for (const auto& [word, meaning] : list.pairs) {
+        words << word;
+        wordOfMeaning[meaning] = word;
+    }
+    const QString header = expectedHeader(Module1.WorksheetTitle, directions);
+    const QString sheet = quiz->Editor->QuizBox->Text();
+    QVERIFY2(sheet.startsWith(header), qPrintable(sheet.left(300)));
+    const QString keyHeading = expectedKeyHeading(Module1.WorksheetTitle);
+    const QString key = quiz->Editor->AnswerBox->Text();
+    QVERIFY2(key.startsWith(keyHeading), qPrintable(key.left(300)));
+    if (formatButton.isEmpty())
+        checkAlphabetizeSheet(sheet.mid(header.size()), key.mid(keyHeading.size()), words);
+    else
+        checkChooseWordQuiz(sheet.mid(header.size()), key.mid(keyHeading.size()), wordOfMeaning, words,
+                            words);
+}
 
 void TestQuizForm::backToMainScreen() {
     QuizForm* quiz = compose(ActivityKindValue::Quiz, QuizFormatValue::Matching, "Farm Quiz", {0, 1, 2});

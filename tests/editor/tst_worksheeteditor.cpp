@@ -6,11 +6,14 @@
 #include "WindowTestCase.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
+#include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -18,10 +21,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(WorksheetWindow)
@@ -159,7 +165,9 @@ private slots:
     void printAnswerNo();
     void printStudyGuide();
     void printReopenedWorksheet();
-    void printFailureEndsQuietly();
+    void printFailureIsReported_data();
+    void printFailureIsReported();
+    void printsToPdfThroughQtsDialog();
 
     // QuickWord, Clipart
     void quickWordArguments_data();
@@ -167,6 +175,10 @@ private slots:
     void quickWordReopenedWorksheet();
     void quickWordCannotStart();
     void quickWordRefusesUnsafeTitle();
+    void quickWordLeavesTheView_data();
+    void quickWordLeavesTheView();
+    void keyFileCannotBeWritten_data();
+    void keyFileCannotBeWritten();
     void clipart_data();
     void clipart();
 };
@@ -1066,20 +1078,124 @@ void TestWorksheetEditor::printReopenedWorksheet() {
     clickTool(editor, "Print");
 }
 
-void TestWorksheetEditor::printFailureEndsQuietly() {
-    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("no such folder/sheet.pdf"));
-    clickTool(editor, "Print");
-    QCOMPARE(dialogs->calls().size(), 1);
+void TestWorksheetEditor::printFailureIsReported_data() {
+    QTest::addColumn<QString>("sheetFile"); // "" = no printer set up
+    QTest::addColumn<QString>("keyFile");   // "-" = the key is not printed
+    QTest::addColumn<QString>("reason");    // "%1" stands for the program folder
+    const QString noPrinter = "No printer is set up on this computer. To print to a file instead, choose "
+                              "\"Print to File (PDF)\" in the print dialog.";
+    QTest::addRow("no printer for the worksheet") << ""
+                                                  << "-"
+                                                  << "The worksheet could not be printed. " + noPrinter;
+    QTest::addRow("worksheet into a missing folder")
+        << "gone/sheet.pdf"
+        << "-"
+        << "The worksheet could not be printed. The file \"%1/gone/sheet.pdf\" cannot be written: the folder "
+           "\"%1/gone\" does not exist.";
+    QTest::addRow("worksheet onto a folder")
+        << "taken"
+        << "-"
+        << "The worksheet could not be printed. The file \"%1/taken\" cannot be written: it is a folder.";
+    QTest::addRow("no printer for the key")
+        << "sheet.pdf"
+        << ""
+        << "The answer key could not be printed. " + noPrinter + " The worksheet itself was printed.";
+    QTest::addRow("key into a missing folder")
+        << "sheet.pdf"
+        << "gone/key.pdf"
+        << "The answer key could not be printed. The file \"%1/gone/key.pdf\" cannot be written: the "
+           "folder \"%1/gone\" does not exist. The worksheet itself was printed.";
+}
 
-    dialogs->clear();
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("sheet.pdf"));
-    dialogs->expectYesNo(Answer::Yes);
-    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("no such folder/key.pdf"));
+// A print that fails says why; the "sent to your printer" message never follows it.
+void TestWorksheetEditor::printFailureIsReported() {
+    QFETCH(QString, sheetFile);
+    QFETCH(QString, keyFile);
+    QFETCH(QString, reason);
+    QDir().mkdir("taken");
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const QStringList sheetBefore = dumpDocument(*editor->QuizBox->document());
+    const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
+    const auto path = [this](const QString& file) {
+        return file.isEmpty() ? file : folder->filePath(file);
+    };
+    dialogs->expectPrinter(PrinterChoice{false}, path(sheetFile));
+    if (keyFile != "-") {
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, path(keyFile));
+    }
+    dialogs->expectMessage(reason.arg(QDir::toNativeSeparators(folder->path())), "Error!");
     clickTool(editor, "Print");
-    QCOMPARE(dialogs->calls().size(), 3);
+    QVERIFY(!dialogs->messageTexts().contains("This activity has been sent to your printer."));
+    QCOMPARE(QFileInfo(folder->filePath("sheet.pdf")).size() > 0, keyFile != "-");
+    QVERIFY(!QFile::exists(folder->filePath("gone")));
     QVERIFY(editor->QuizBox->isVisible());
     QVERIFY(!editor->AnswerBox->isVisible());
+    QCOMPARE(tool(editor, "Key")->text(), QString("Key"));
+    QCOMPARE(dumpDocument(*editor->QuizBox->document()), sheetBefore);
+    QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
+    QVERIFY(Forms::isLoaded<HostWindow<WorksheetWindow::QuizForm>>());
+}
+
+// Qt's own print dialog, as on a computer without a printer: both dialogs offer "Print to File (PDF)" and
+// no page range, the key's dialog no selection; the worksheet and its key land in the PDF files chosen.
+void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    std::unique_ptr<DialogService> scripted = Dialogs::install(std::make_unique<QtDialogs>());
+    const QStringList files = {folder->filePath("sheet.pdf"), folder->filePath("key.pdf")};
+    QList<QAbstractPrintDialog::PrintDialogOptions> offered;
+    QStringList entries, boxes;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            if (offered.size() >= files.size()) {
+                dialog->reject();
+                return;
+            }
+            offered << dialog->options();
+            auto* printers = dialog->findChild<QComboBox*>("printers");
+            auto* fileName = dialog->findChild<QLineEdit*>("filename");
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            if (!printers || !fileName || !buttons) {
+                dialog->reject();
+                return;
+            }
+            for (int i = 0; i < printers->count(); ++i)
+                entries << printers->itemText(i);
+            printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+            fileName->setText(files[offered.size() - 1]);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            boxes << box->windowTitle() + ": " + box->text();
+            QAbstractButton* answer = box->button(QMessageBox::Yes);
+            (answer ? answer : box->button(QMessageBox::Ok))->click();
+        }
+    });
+    driver.start();
+    clickTool(editor, "Print");
+    driver.stop();
+    Dialogs::install(std::move(scripted));
+
+    QCOMPARE(offered.size(), 2);
+    QVERIFY(entries.contains("Print to File (PDF)"));
+    for (const QAbstractPrintDialog::PrintDialogOptions& options : offered) {
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
+        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+    }
+    QVERIFY(offered[0].testFlag(QAbstractPrintDialog::PrintSelection));
+    QVERIFY(!offered[1].testFlag(QAbstractPrintDialog::PrintSelection));
+    QCOMPARE(boxes, (QStringList{"Print Answer Key?: Also Print Answer Key?",
+                                 "Activity Printed: This activity has been sent to your printer."}));
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QString sheet = pdfText(files[0]), key = pdfText(files[1]);
+    QVERIFY2(sheet.contains("Directions: Choose the word that best matches the meaning."), qPrintable(sheet));
+    QVERIFY2(key.contains("Answer Key"), qPrintable(key));
+    QVERIFY(!key.contains("Directions"));
 }
 
 // --- QuickWord and Clipart
@@ -1176,6 +1292,93 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
         "Oops!");
     clickTool(editor, "QuickWord");
     QVERIFY(QDir(folder->filePath("worksheets")).isEmpty());
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+}
+
+void TestWorksheetEditor::quickWordLeavesTheView_data() {
+    addWindowColumn();
+    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm;
+    QTest::addRow("WordSearchForm") << WorksheetWindow::WordSearchForm;
+    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet;
+}
+
+// Unlike Save and Print, QuickWord leaves the answer key in view when it is shown, and still writes each
+// document to its own file.
+void TestWorksheetEditor::quickWordLeavesTheView() {
+    QFETCH(WorksheetWindow, window);
+    Module1.QuickWordOn = true;
+    Module1.QuickWordPath = fakeWordProcessor(folder->path());
+    WorksheetEditor* editor = showHost(window);
+    RichTextDocument* key = editor->answerDocument();
+    clickTool(editor, "Key");
+    QVERIFY(key->isVisible());
+    clickTool(editor, "QuickWord");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), 15000);
+    QVERIFY(key->isVisible());
+    QVERIFY(!editor->QuizBox->isVisible());
+    QCOMPARE(tool(editor, "Worksheet") ? tool(editor, "Worksheet")->text() : QString(), QString("Worksheet"));
+    QCOMPARE(readDocumentText(folder->filePath("worksheets/Animals Quiz.rtf")), editor->QuizBox->Text());
+    QCOMPARE(readDocumentText(folder->filePath("worksheets/Animals Quiz(Answer Key).rtf")), key->Text());
+}
+
+void TestWorksheetEditor::keyFileCannotBeWritten_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folderInTheWay");
+    // The worksheet's file name fits the file system's limit of 255 bytes, its key's does not.
+    const QString longName(250, 'x');
+    QTest::addRow("Save, a folder in the key's place") << "Save"
+                                                       << "Week 3" << true;
+    QTest::addRow("Save, the key's name too long") << "Save" << longName << false;
+    QTest::addRow("QuickWord, a folder in the key's place") << "QuickWord"
+                                                            << "Week 3" << true;
+    QTest::addRow("QuickWord, the key's name too long") << "QuickWord" << longName << false;
+}
+
+// The worksheet file is written, the key's cannot be: the failure is reported with what is on disk, never
+// "saved"; the worksheet file stays, nothing stands in the key's place, and the word processor is not
+// started on half the set.
+void TestWorksheetEditor::keyFileCannotBeWritten() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(bool, folderInTheWay);
+    const QString keyPath = folder->filePath("worksheets/" + name + "(Answer Key).rtf");
+    if (folderInTheWay)
+        QVERIFY(QDir().mkpath(keyPath));
+    Module1.QuickWordOn = true;
+    Module1.QuickWordPath = fakeWordProcessor(folder->path());
+    Module1.WorksheetTitle = name;
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
+    const QString sheetPath = QDir::toNativeSeparators(folder->filePath("worksheets/" + name + ".rtf"));
+    if (command == "Save") {
+        dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
+        dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    }
+    dialogs->expectMessage(QString(), "Error!");
+    clickTool(editor, command);
+    const QString shown = dialogs->messageTexts().value(dialogs->calls().size() - 1);
+    const QString start = "The file \"" + QDir::toNativeSeparators(keyPath) + "\" could not be saved: ";
+    const QString end = ". The worksheet was saved as \"" + sheetPath +
+                        "\", but its answer key was not; the answer key is still here, unchanged.";
+    QVERIFY2(shown.startsWith(start) && shown.endsWith(end) && shown.size() > start.size() + end.size(),
+             qPrintable(shown));
+    QVERIFY(!dialogs->messageTexts().join("|").contains("has been saved"));
+
+    QCOMPARE(readDocumentText(sheetPath), editor->QuizBox->Text());
+    QCOMPARE(QFileInfo(keyPath).isDir(), folderInTheWay);
+    QVERIFY(!QFileInfo(keyPath).isFile());
+    if (folderInTheWay)
+        QVERIFY(QDir(keyPath).isEmpty());
+    QStringList expected = {QFileInfo(sheetPath).fileName()};
+    if (folderInTheWay)
+        expected << QFileInfo(keyPath).fileName();
+    expected.sort();
+    QCOMPARE(
+        QDir(folder->filePath("worksheets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+        expected);
+    QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(folder->filePath("args.txt")));
 }

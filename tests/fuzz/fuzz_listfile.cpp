@@ -52,6 +52,32 @@ void checkLastList(const QStringList& lines, const QString& name, const QStringL
     check(lines.mid(start + 1) == expected);
 }
 
+// A hand-made file may end with a list named "<New List>" without pairs: its name line is no trailing
+// separator, so saving a new list or another list after it keeps it without pairs.
+void checkLastListNamedSeparator(const QStringList& lines, const QStringList& newList) {
+    QStringList named = lines;
+    ListFile::CompleteLastList(named);
+    named << ListFile::kSeparator << ListFile::kSeparator;
+    const QStringList names = ListFile::ListNames(named);
+    check(names.last() == ListFile::kSeparator);
+
+    const QStringList saved = ListFile::AfterSaveNew(named, newList);
+    checkLastList(saved, "Fuzz", {"word"}, {"meaning"});
+    checkKept(named, saved, names, QString());
+    check(ListFile::ListNames(saved) == names + QStringList{"Fuzz"});
+    check(ListFile::CountPairs(saved, ListFile::kSeparator) == 0);
+
+    // The first list stays first, so line 1 keeps its name.
+    if (names.size() < 3)
+        return;
+    const QString edited = names[1];
+    const ListFile::WordPairs pairs = ListFile::ListPairs(named, edited);
+    const QStringList after = ListFile::AfterSaveEdited(named, edited, edited, pairs.words, pairs.meanings);
+    checkLastList(after, edited, pairs.words, pairs.meanings);
+    checkKept(named, after, names, edited);
+    check(ListFile::CountPairs(after, ListFile::kSeparator) == 0);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -125,5 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkLastList(savedBare, "Fuzz", {"word"}, {"meaning"});
     if (wellFormed)
         checkKept(lines, savedBare, names, QString());
+
+    if (wellFormed)
+        checkLastListNamedSeparator(lines, newList);
     return 0;
 }

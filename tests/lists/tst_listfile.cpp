@@ -69,6 +69,8 @@ private slots:
     void namesakesAreEditedInTurn();
     void appendingKeepsWhatWasRead_data();
     void appendingKeepsWhatWasRead();
+    void newListWithoutNameWritesNothing_data();
+    void newListWithoutNameWritesNothing();
     void readsEveryLineEnding_data();
     void readsEveryLineEnding();
     void highLettersSurviveEveryRewrite();
@@ -294,6 +296,11 @@ void TestListFile::writers_data() {
     QTest::addRow("save new after a file ending with a separator")
         << "saveNew" << true << QStringList{"A", "a1", "m1", kSep} << ""
         << "" << newVerbs << QStringList{"A", "a1", "m1", kSep, ""} + newVerbs;
+    // A list named "<New List>" without pairs stands last: its name line is no trailing separator.
+    QTest::addRow("save new after a last list named <New List> without pairs")
+        << "saveNew" << true << QStringList{"A", "w", "m", kSep, kSep} << ""
+        << "" << QStringList{kSep, "N", "x", "y"}
+        << QStringList{"A", "w", "m", kSep, kSep, kSep, "N", "x", "y"};
     QTest::addRow("save new after an empty first line")
         << "saveNew" << true << QStringList{"", kSep, "A", "a1", "m1"} << ""
         << "" << verbs << QStringList{"A", "a1", "m1"} + newVerbs;
@@ -322,6 +329,12 @@ void TestListFile::writers_data() {
     QTest::addRow("edit after a last list ending in the middle of a pair")
         << "edit" << true << QStringList{"A", "a1", "m1", kSep, "B", "b1"} << "A"
         << "A" << QStringList{"x", "y"} << QStringList{"B", "b1", "", kSep, "A", "x", "y"};
+    QTest::addRow("edit after a last list named <New List> without pairs")
+        << "edit" << true << QStringList{"A", "w", "m", kSep, kSep, kSep, "B", "x", "y"} << "B"
+        << "B" << QStringList{"x", "y"} << QStringList{"A", "w", "m", kSep, kSep, kSep, "B", "x", "y"};
+    QTest::addRow("edit a list named <New List> without pairs")
+        << "edit" << true << QStringList{"A", "w", "m", kSep, kSep, kSep, "B", "x", "y"} << kSep << "C"
+        << QStringList{"c", "d"} << QStringList{"A", "w", "m", kSep, "B", "x", "y", kSep, "C", "c", "d"};
     QTest::addRow("edit a list down to no pairs")
         << "edit" << true << example() << "Colors"
         << "Colors" << none
@@ -378,6 +391,10 @@ void TestListFile::appendingKeepsWhatWasRead_data() {
     QTest::addRow("ends in the middle of a pair") << QByteArray("A\r\na1\r\nm1\r\na2");
     QTest::addRow("ends with a separator") << QByteArray("A\r\na1\r\nm1\r\n<New List>\r\n");
     QTest::addRow("ends with a name") << QByteArray("A\r\na1\r\nm1\r\n<New List>\r\nB");
+    QTest::addRow("ends with a list named <New List> without pairs")
+        << QByteArray("A\r\nw\r\nm\r\n<New List>\r\n<New List>\r\n");
+    QTest::addRow("ends with a list named <New List> with a pair")
+        << QByteArray("A\r\nw\r\nm\r\n<New List>\r\n<New List>\r\nx\r\ny\r\n");
 }
 
 void TestListFile::appendingKeepsWhatWasRead() {
@@ -396,6 +413,39 @@ void TestListFile::appendingKeepsWhatWasRead() {
         QCOMPARE(after.meanings, before[i].meanings);
     }
     QCOMPARE(ListFile::LoadListWords(listPath(), "Verbs").pairs.words, QStringList{"run"});
+
+    // Saving the new list again after an edit keeps them all too.
+    QCOMPARE(ListFile::SaveEditedList(listPath(), "Verbs", "Verbs", {"run", "walk"}, {"go", "slow"}),
+             QString());
+    QCOMPARE(ListFile::LoadListNames(listPath()).lines, names + QStringList{"Verbs"});
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const ListFile::WordPairs after = ListFile::LoadListWords(listPath(), names[i]).pairs;
+        QCOMPARE(after.words, before[i].words);
+        QCOMPARE(after.meanings, before[i].meanings);
+    }
+    QCOMPARE(ListFile::LoadListWords(listPath(), "Verbs").pairs.words, (QStringList{"run", "walk"}));
+}
+
+void TestListFile::newListWithoutNameWritesNothing_data() {
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QStringList>("newLines");
+    QTest::addRow("no row, into lists") << true << QStringList{};
+    QTest::addRow("the separator alone, into lists") << true << QStringList{kSep};
+    QTest::addRow("an empty name, into lists") << true << QStringList{kSep, "", "w", "m"};
+    QTest::addRow("no row, no file") << false << QStringList{};
+    QTest::addRow("an empty name, no file") << false << QStringList{"", "w", "m"};
+}
+
+void TestListFile::newListWithoutNameWritesNothing() {
+    QFETCH(bool, fileExists);
+    QFETCH(QStringList, newLines);
+    if (fileExists)
+        folder->writeLines("TheLists.dat", example());
+    QCOMPARE(ListFile::SaveNewList(listPath(), newLines),
+             QString("The new list has no name, so it was not saved and the list file was left as it was."));
+    QCOMPARE(QFile::exists(listPath()), fileExists);
+    if (fileExists)
+        QCOMPARE(listBytes(), crlfBytes(example()));
 }
 
 void TestListFile::readsEveryLineEnding_data() {

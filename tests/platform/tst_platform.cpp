@@ -108,21 +108,43 @@ void TestPlatform::missingPictureShowsNothing() {
     TestProgramFolder folder;
     QLabel image;
     QWidget window;
+    window.resize(200, 100);
+    const QImage plain = window.grab().toImage();
     QVERIFY(!Pictures::show(&image, folder.filePath("titleback.jpg")));
     QVERIFY(image.pixmap().isNull());
     QVERIFY(!Pictures::setBackground(&window, folder.filePath("tavrelobackground.jpg")));
-    QVERIFY(!window.autoFillBackground());
+    QCOMPARE(window.grab().toImage(), plain);
 }
 
 void TestPlatform::pictureIsShown() {
     TestProgramFolder folder;
     folder.copyShipped("titleback.jpg");
+    folder.copyShipped("tavrelobackground.jpg");
     QLabel image;
     QVERIFY(Pictures::show(&image, folder.filePath("titleback.jpg")));
     QVERIFY(!image.pixmap().isNull());
+
+    // Tiled from the top left behind the controls, while the window colour that toolbars, menu bars and
+    // frames paint from stays as it was.
     QWidget window;
+    auto* label = new QLabel(QStringLiteral("Over the picture"), &window);
+    label->move(5, 5);
+    window.resize(600, 400);
+    const QColor windowColour = window.palette().color(QPalette::Window);
     QVERIFY(Pictures::setBackground(&window, folder.filePath("titleback.jpg")));
-    QVERIFY(window.autoFillBackground());
+    QCOMPARE(window.palette().color(QPalette::Window), windowColour);
+    const QImage picture = QImage(folder.filePath("titleback.jpg")).convertToFormat(QImage::Format_RGB32);
+    QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const QPoint& p : {QPoint(300, 100), QPoint(10, 120), QPoint(picture.width() + 7, 30),
+                            QPoint(20, picture.height() + 40)})
+        QCOMPARE(shown.pixel(p), picture.pixel(p.x() % picture.width(), p.y() % picture.height()));
+
+    // Another picture replaces it.
+    QVERIFY(Pictures::setBackground(&window, folder.filePath("tavrelobackground.jpg")));
+    const QImage other =
+        QImage(folder.filePath("tavrelobackground.jpg")).convertToFormat(QImage::Format_RGB32);
+    shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(300, 300), other.pixel(300 % other.width(), 300 % other.height()));
 }
 
 void TestPlatform::timerTicksNeverOverlap() {

@@ -1,0 +1,495 @@
+// Every window of the program as a teacher first sees it: opened along its road from the main window in a
+// program folder holding the shipped data, under Qt's default style, grabbed to a picture (kept in the
+// build folder as window-pictures/<row>.png) and checked for what a person notices at once: a toolbar,
+// menu bar or frame painted as a black or empty strip, a caption that cannot be read against what is
+// behind it, a window whose content does not fit it.
+//
+// A new window is one row of kRoads: its name (the PNG's name) and how it is opened as its road would,
+// from the main window on, returning the window to look at (nullptr when the road did not get there). The
+// steps below cover the shared part of the roads, for instance a worksheet after its word picker:
+//     {"StudyGuideForm",
+//      [](ScriptedDialogs&) -> QWidget* {
+//          markAllAndFinish(Activity::StudySheet);
+//          return opened<StudyGuideForm>();
+//      }},
+// Message boxes on the way are queued on `dialogs` as in any window test.
+#include "Driving.h"
+#include "WindowPictures.h"
+#include "WindowTestCase.h"
+#include "activities/QuizForm.h"
+#include "activities/QuizOptions3.h"
+#include "app/AboutForm.h"
+#include "app/ChangeList.h"
+#include "app/ChooseReminder.h"
+#include "app/JustForFun.h"
+#include "app/OpenWorksheet.h"
+#include "app/ProgramOptions.h"
+#include "app/QuickWordOption.h"
+#include "app/Title.h"
+#include "editor/WorksheetEditor.h"
+#include "lists/AddWord.h"
+#include "lists/ChangeListName.h"
+#include "lists/ChooseList.h"
+#include "lists/CreateList.h"
+#include "lists/DeleteList.h"
+#include "lists/EditChooseList.h"
+#include "lists/EditList.h"
+#include "lists/EditWord.h"
+#include "lists/FLForm.h"
+#include "lists/MakeNewList.h"
+#include "lists/PickWords.h"
+#include "lists/QuizOptions5.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Forms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryFile>
+#include <QToolBar>
+
+// The activities by the main window's button that starts them.
+namespace Activity {
+inline constexpr const char* WordSearch = "Command1_0";
+inline constexpr const char* Crossword = "Command1_1";
+inline constexpr const char* Scramble = "Command1_2";
+inline constexpr const char* Quiz = "Command1_3";
+inline constexpr const char* StudySheet = "Command1_4";
+inline constexpr const char* SecretCode = "Command1_5";
+inline constexpr const char* RiddleWorksheet = "Command1_6";
+inline constexpr const char* Alphabetize = "Command4";
+} // namespace Activity
+
+namespace {
+
+using namespace Driving;
+
+// The list of the shipped list file that the roads choose.
+const QString kList = QStringLiteral("Weather Words");
+
+// ---- Steps of the roads, each from the main window on ----
+
+Title* mainWindow() {
+    Title* title = Forms::find<Title>();
+    return title ? title : Forms::show<Title>();
+}
+
+// The visible window T after a step, or nullptr (the row then fails).
+template <class T> T* opened() {
+    T* window = Forms::find<T>();
+    return window && window->isVisible() ? window : nullptr;
+}
+
+// The list chooser of the activity started by `activity`.
+ChooseList* listChooser(const char* activity = Activity::Quiz) {
+    clickButton(mainWindow(), activity);
+    return opened<ChooseList>();
+}
+
+// "Begin!" with kList chosen: the window after the list chooser is then the active one.
+bool beginWithTheList(const char* activity) {
+    ChooseList* chooser = listChooser(activity);
+    if (!chooser)
+        return false;
+    clickRow(chooser->TheLists, kList);
+    clickButton(chooser, "Command1");
+    return !Forms::isLoaded<ChooseList>();
+}
+
+QuizOptions3* quizFormatStep() {
+    return beginWithTheList(Activity::Quiz) ? opened<QuizOptions3>() : nullptr;
+}
+
+// The heading step of the activity; a quiz passes its format step with "Multiple Choice (Choose the word)".
+QuizOptions5* headingStep(const char* activity = Activity::Quiz) {
+    if (!beginWithTheList(activity))
+        return nullptr;
+    if (QuizOptions3* format = opened<QuizOptions3>()) {
+        clickButton(format, "MC");
+        clickButton(format, "Command1");
+    }
+    return opened<QuizOptions5>();
+}
+
+// The word picker after the heading step has been passed with the proposed heading.
+PickWords* wordPicker(const char* activity = Activity::Quiz) {
+    QuizOptions5* heading = headingStep(activity);
+    if (!heading)
+        return nullptr;
+    clickButton(heading, "Command1");
+    return opened<PickWords>();
+}
+
+// Every word of the picker marked with "Choose All", then "Done": the activity's window follows.
+void markAllAndFinish(const char* activity = Activity::Quiz) {
+    if (PickWords* picker = wordPicker(activity)) {
+        clickButton(picker, "ChooseRandom");
+        clickButton(picker, "Command2");
+    }
+}
+
+QuizForm* quiz() {
+    markAllAndFinish(Activity::Quiz);
+    return opened<QuizForm>();
+}
+
+// A quiz saved under `name` (without its key), then back on the main window.
+void saveQuiz(ScriptedDialogs& dialogs, const QString& name) {
+    QuizForm* sheet = quiz();
+    if (!sheet)
+        return;
+    dialogs.expectInput(name, "What would you like to call this file?");
+    dialogs.expectYesNo(Answer::No, "Also Save Answer Key?");
+    dialogs.expectMessage(QString(), "Export Successful");
+    clickTool(sheet, "Save");
+    sheet->Editor->Back->trigger();
+}
+
+ProgramOptions* programOptions() {
+    clickTool(mainWindow(), "Options");
+    return opened<ProgramOptions>();
+}
+
+MakeNewList* newListEditor() {
+    clickTool(mainWindow(), "Create List");
+    CreateList* create = opened<CreateList>();
+    if (!create)
+        return nullptr;
+    typeText(create->findChild<QLineEdit*>("NewName"), "Farm Animals");
+    clickButton(create, "Command2");
+    MakeNewList* editor = opened<MakeNewList>();
+    if (!editor)
+        return nullptr;
+    typeText(editor->TheWord, "cow");
+    pressEnter(editor->TheWord);
+    typeText(editor->TheMeaning, "gives milk");
+    pressEnter(editor->TheMeaning);
+    return editor;
+}
+
+EditList* listEditor() {
+    clickTool(mainWindow(), "View/Edit List");
+    EditChooseList* chooser = opened<EditChooseList>();
+    if (!chooser)
+        return nullptr;
+    clickRow(chooser->findChild<QListWidget*>("TheLists"), kList);
+    clickButton(chooser, "Command1");
+    return opened<EditList>();
+}
+
+// ---- The windows ----
+
+struct Road {
+    const char* name;
+    QWidget* (*open)(ScriptedDialogs& dialogs);
+};
+
+const Road kRoads[] = {
+    {"Title",
+     [](ScriptedDialogs&) -> QWidget* {
+         return mainWindow();
+     }},
+    {"JustForFun",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickButton(mainWindow(), "Command3");
+         return opened<JustForFun>();
+     }},
+    {"AboutForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickTool(mainWindow(), "Info");
+         return opened<AboutForm>();
+     }},
+    {"OpenWorksheet",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         saveQuiz(dialogs, "Weather Quiz");
+         clickButton(mainWindow(), "Command2");
+         return opened<OpenWorksheet>();
+     }},
+    {"ChooseReminder",
+     [](ScriptedDialogs&) -> QWidget* {
+         ChooseList* chooser = listChooser();
+         if (!chooser)
+             return nullptr;
+         // "Begin!" waits for a first click; a second one with Ctrl takes the choice back.
+         clickRow(chooser->TheLists, kList);
+         clickRow(chooser->TheLists, kList, Qt::ControlModifier);
+         clickButton(chooser, "Command1");
+         return opened<ChooseReminder>();
+     }},
+    {"ProgramOptions",
+     [](ScriptedDialogs&) -> QWidget* {
+         return programOptions();
+     }},
+    {"QuickWordOption",
+     [](ScriptedDialogs&) -> QWidget* {
+         ProgramOptions* options = programOptions();
+         if (!options)
+             return nullptr;
+         clickButton(options, "Command5");
+         return opened<QuickWordOption>();
+     }},
+    {"ChangeList",
+     [](ScriptedDialogs&) -> QWidget* {
+         ProgramOptions* options = programOptions();
+         if (!options)
+             return nullptr;
+         clickButton(options, "Command3");
+         return opened<ChangeList>();
+     }},
+    {"ChooseList",
+     [](ScriptedDialogs&) -> QWidget* {
+         return listChooser();
+     }},
+    {"QuizOptions3",
+     [](ScriptedDialogs&) -> QWidget* {
+         return quizFormatStep();
+     }},
+    {"QuizOptions5",
+     [](ScriptedDialogs&) -> QWidget* {
+         return headingStep();
+     }},
+    {"PickWords",
+     [](ScriptedDialogs&) -> QWidget* {
+         return wordPicker();
+     }},
+    {"QuizForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         return quiz();
+     }},
+    {"QuizForm alphabetize",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::Alphabetize);
+         return opened<QuizForm>();
+     }},
+    {"QuizForm reopened",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         saveQuiz(dialogs, "Weather Quiz");
+         clickButton(mainWindow(), "Command2");
+         OpenWorksheet* chooser = opened<OpenWorksheet>();
+         if (!chooser)
+             return nullptr;
+         clickRow(chooser->findChild<QListWidget*>("File1"), "Weather Quiz.rtf");
+         clickButton(chooser, "Command1");
+         return opened<QuizForm>();
+     }},
+    {"CreateList",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickTool(mainWindow(), "Create List");
+         return opened<CreateList>();
+     }},
+    {"MakeNewList",
+     [](ScriptedDialogs&) -> QWidget* {
+         return newListEditor();
+     }},
+    {"FLForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         MakeNewList* editor = newListEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Foreign");
+         return opened<FLForm>();
+     }},
+    {"ChangeListName",
+     [](ScriptedDialogs&) -> QWidget* {
+         EditList* editor = listEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Rename List");
+         return opened<ChangeListName>();
+     }},
+    {"DeleteList",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickTool(mainWindow(), "Delete List");
+         return opened<DeleteList>();
+     }},
+    {"DeleteList asking",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickTool(mainWindow(), "Delete List");
+         DeleteList* dialog = opened<DeleteList>();
+         if (!dialog)
+             return nullptr;
+         clickRow(dialog->TheLists, kList);
+         clickButton(dialog, "Command1");
+         return dialog;
+     }},
+    {"EditChooseList",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickTool(mainWindow(), "View/Edit List");
+         return opened<EditChooseList>();
+     }},
+    {"EditList",
+     [](ScriptedDialogs&) -> QWidget* {
+         return listEditor();
+     }},
+    {"AddWord",
+     [](ScriptedDialogs&) -> QWidget* {
+         EditList* editor = listEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Add Word");
+         return opened<AddWord>();
+     }},
+    {"AddWord with its palette",
+     [](ScriptedDialogs&) -> QWidget* {
+         EditList* editor = listEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Add Word");
+         AddWord* add = opened<AddWord>();
+         if (!add)
+             return nullptr;
+         clickButton(add, "Command3");
+         return add;
+     }},
+    {"EditWord",
+     [](ScriptedDialogs&) -> QWidget* {
+         EditList* editor = listEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Edit Word");
+         return opened<EditWord>();
+     }},
+    {"FLForm from EditWord",
+     [](ScriptedDialogs&) -> QWidget* {
+         EditList* editor = listEditor();
+         if (!editor)
+             return nullptr;
+         clickTool(editor, "Edit Word");
+         EditWord* edit = opened<EditWord>();
+         if (!edit)
+             return nullptr;
+         QTest::mouseClick(edit->Label3, Qt::LeftButton);
+         return opened<FLForm>();
+     }},
+};
+
+QString pictureFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("window-pictures"));
+}
+
+QString fileNameOf(const QString& row) {
+    QString name = row;
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    return name + QStringLiteral(".png");
+}
+
+} // namespace
+
+class TestWindowPictures : public WindowTestCase {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void everyWindow_data();
+    void everyWindow();
+    void checksSeeWhatAPersonSees();
+};
+
+void TestWindowPictures::initTestCase() {
+    // Qt's own style, as on a desktop without a theme of its own.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QDir().mkpath(pictureFolder());
+}
+
+void TestWindowPictures::init() {
+    WindowTestCase::init();
+    for (const char* file : {"tvdata.dat", "TheLists.dat", "titleback.jpg", "tavrelobackground.jpg"})
+        folder->copyShipped(QString::fromLatin1(file));
+    // The pointer rests outside every window, so no button is drawn as hovered.
+    QCursor::setPos(QPoint(-100, -100));
+}
+
+void TestWindowPictures::everyWindow_data() {
+    QTest::addColumn<int>("road");
+    for (int i = 0; i < int(std::size(kRoads)); ++i)
+        QTest::addRow("%s", kRoads[i].name) << i;
+}
+
+void TestWindowPictures::everyWindow() {
+    QFETCH(int, road);
+    QWidget* window = kRoads[road].open(*dialogs);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(window && window->isVisible(), "the road did not end in the window");
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    settle();
+    const QImage picture = WindowPictures::grab(window);
+    const QString path = QDir(pictureFolder()).filePath(fileNameOf(QString::fromLatin1(kRoads[road].name)));
+    QVERIFY2(picture.save(path), qPrintable(path));
+
+    QStringList findings = WindowPictures::darkOrEmptyStrips(window, picture);
+    findings += WindowPictures::unreadableCaptions(window);
+    findings += WindowPictures::cutOff(window);
+    QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("\n  ") + findings.join(QStringLiteral("\n  ")) +
+                                            QStringLiteral("\n  picture: ") + path));
+}
+
+// The checks themselves, on a window made to show each fault.
+void TestWindowPictures::checksSeeWhatAPersonSees() {
+    QMainWindow window;
+    auto* toolbar = window.addToolBar(QStringLiteral("Tools"));
+    toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolbar->addAction(QStringLiteral("Add Word"));
+    auto* central = new QWidget(&window);
+    auto* hidden = new QLabel(QStringLiteral("Hidden text"), central);
+    hidden->setObjectName(QStringLiteral("Hidden"));
+    hidden->move(10, 10);
+    QPalette same = hidden->palette();
+    same.setColor(QPalette::WindowText, same.color(QPalette::Window));
+    hidden->setPalette(same);
+    auto* squeezed = new QLabel(QStringLiteral("A label far too long for its place"), central);
+    squeezed->setObjectName(QStringLiteral("Squeezed"));
+    squeezed->setGeometry(10, 40, 40, 20);
+    window.setCentralWidget(central);
+    window.resize(300, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QPalette black = window.palette();
+    black.setColor(QPalette::Window, Qt::black);
+    toolbar->setPalette(black);
+    const QStringList strips = WindowPictures::darkOrEmptyStrips(&window, WindowPictures::grab(&window));
+    QVERIFY2(strips.join('\n').contains("toolbar QToolBar \"Toolbar1\" is painted near black"),
+             qPrintable(strips.join('\n')));
+    const QStringList captions = WindowPictures::unreadableCaptions(&window);
+    QVERIFY2(captions.join('\n').contains("caption \"Add Word\""), qPrintable(captions.join('\n')));
+    QVERIFY2(captions.join('\n').contains("caption \"Hidden text\""), qPrintable(captions.join('\n')));
+    QVERIFY2(!captions.join('\n').contains("Squeezed"), qPrintable(captions.join('\n')));
+    const QStringList cut = WindowPictures::cutOff(&window);
+    QVERIFY2(cut.join('\n').contains("label QLabel \"Squeezed\""), qPrintable(cut.join('\n')));
+
+    toolbar->setPalette(QPalette());
+    hidden->setPalette(QPalette());
+    squeezed->adjustSize();
+    QCOMPARE(WindowPictures::darkOrEmptyStrips(&window, WindowPictures::grab(&window)), QStringList());
+    QCOMPARE(WindowPictures::unreadableCaptions(&window), QStringList());
+    QCOMPARE(WindowPictures::cutOff(&window), QStringList());
+}
+
+// The offscreen screen is 800 x 600, the smallest screen the program is made for, so that maximised windows
+// are grabbed at the size a teacher with that screen sees.
+int main(int argc, char* argv[]) {
+    QTemporaryFile screens(QDir::temp().filePath(QStringLiteral("tavrelo-screen-XXXXXX.json")));
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        screens.write(R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 800, "height": 600,)"
+                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    }
+    QApplication app(argc, argv);
+    TestWindowPictures test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_windowpictures.moc"
