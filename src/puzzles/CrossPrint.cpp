@@ -321,6 +321,7 @@ void CrossPrint::LayOutPuzzleGrid() {
     Forms::show<NewCross1>();
     page->resize(page->width(), Twips::toPixels(CrosswordLayout::pageHeight(squares, shown)));
     Twips::centre(page);
+    page->keepOnScreen();
 }
 
 void CrossPrint::Command5_Click() {

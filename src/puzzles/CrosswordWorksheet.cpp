@@ -138,8 +138,11 @@ void CrosswordWorksheet::PastePuzzle() {
     quiz->hide();
     Module1.CapturePending = true;
     hide();
-    if (CrossWord* page = Forms::show<CrossWord>())
+    if (CrossWord* page = Forms::show<CrossWord>()) {
+        if (!page->isMaximized())
+            page->keepOnScreen();
         page->startCapture();
+    }
 }
 
 void CrosswordWorksheet::PasteAnswerKeyGrid() {

@@ -9,6 +9,7 @@
 #include "state/Module1.h"
 
 #include <QPalette>
+#include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -26,8 +27,12 @@ GridPage::GridPage(const char* name, int squareCount, bool loadsWorksheet) : loa
     setAutoFillBackground(true);
     setBackgroundColor(Qt::white);
 
+    surface_ = new QWidget(this);
+    surface_->setAutoFillBackground(true);
+    surface_->setGeometry(rect());
+
     // Under the squares.
-    CrossImage = new ClickableLabel(QString(), this);
+    CrossImage = new ClickableLabel(QString(), surface_);
     CrossImage->setObjectName(QStringLiteral("CrossImage"));
     CrossImage->setCursor(Qt::ArrowCursor);
     CrossImage->setScaledContents(true);
@@ -41,7 +46,7 @@ GridPage::GridPage(const char* name, int squareCount, bool loadsWorksheet) : loa
     white.setColor(QPalette::WindowText, Qt::black);
     Square.reserve(std::size_t(squareCount));
     for (int i = 0; i < squareCount; ++i) {
-        auto* square = new ClickableLabel(QString(), this);
+        auto* square = new ClickableLabel(QString(), surface_);
         square->setObjectName(QStringLiteral("Square_%1").arg(i));
         square->setCursor(Qt::ArrowCursor);
         square->setFrameShape(QFrame::Box);
@@ -80,6 +85,33 @@ void GridPage::placeSquares(const std::vector<TwipsRect>& rects) {
     const std::size_t count = std::min(rects.size(), Square.size());
     for (std::size_t i = 0; i < count; ++i)
         Square[i]->setGeometry(pixelRect(rects[i]));
+    fitSurface();
+}
+
+void GridPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitSurface();
+}
+
+void GridPage::fitSurface() {
+    surface_->setGeometry(QRect(QPoint(0, 0), size().expandedTo(content().size())));
+}
+
+void GridPage::keepOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize most = free.size() - frame;
+    if (width() > most.width() || height() > most.height())
+        resize(size().boundedTo(most));
+    QRect outer = frameGeometry();
+    outer.moveLeft(
+        std::clamp(outer.left(), free.left(), std::max(free.left(), free.right() - outer.width() + 1)));
+    outer.moveTop(
+        std::clamp(outer.top(), free.top(), std::max(free.top(), free.bottom() - outer.height() + 1)));
+    move(outer.topLeft());
 }
 
 void GridPage::setSquareFont(const QFont& font) {
@@ -106,7 +138,7 @@ void GridPage::sizeBackgroundPicture(int widthTwips, int heightTwips) {
     CrossImage->setGeometry(pixelRect(TwipsRect{0, 0, widthTwips, heightTwips}));
 }
 
-QImage GridPage::picture() {
+QRect GridPage::content() const {
     int right = 0;
     int bottom = 0;
     bool any = false;
@@ -119,11 +151,15 @@ QImage GridPage::picture() {
     }
     if (!any)
         return {};
-    const QRect content =
-        QRect(0, 0, right + roundedPixels(10), bottom + roundedPixels(100)).intersected(rect());
-    if (content.isEmpty())
+    return QRect(0, 0, right + roundedPixels(10), bottom + roundedPixels(100));
+}
+
+QImage GridPage::picture() {
+    const QRect grid = content();
+    if (grid.isEmpty())
         return {};
-    return grab(content).toImage();
+    fitSurface();
+    return surface_->grab(grid).toImage();
 }
 
 void GridPage::startCapture() {

@@ -40,8 +40,11 @@ public:
     void sizeBackgroundPicture(int widthTwips, int heightTwips);
 
     // The page as laid out, from its top left corner to 100 twips below the last row of the grid and just
-    // right of its rightmost column; a null image when the page shows no square or has no size.
+    // right of its rightmost column, the whole grid also when the window is smaller than it; a null image
+    // when the page shows no square.
     QImage picture();
+    // Shown windows stay within the screen's free area, frame included.
+    void keepOnScreen();
     // The capture: the next tick takes the picture (when CapturePending is set), the one after it hands
     // over to the worksheet.
     void startCapture();
@@ -51,9 +54,19 @@ public:
 public slots:
     void Timer1_Timer();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     clsKeyboard& keyboard();
+    // The rectangle of the grid's picture, in pixels; empty when no square is shown.
+    QRect content() const;
+    // The surface under the squares covers the window and every square.
+    void fitSurface();
 
+    // What the squares and the background picture stand on, in the page's colour: as large as the window
+    // or the grid, whichever is larger, so the grid's picture is whole whatever the window's size.
+    QWidget* surface_ = nullptr;
     bool loadsWorksheet_;
     bool tickRunning_ = false;
     std::unique_ptr<clsKeyboard> keyboard_;

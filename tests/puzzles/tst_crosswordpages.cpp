@@ -59,6 +59,7 @@ private slots:
     void pictureIsSizedToTheGrid();
     void pictureIgnoresWindowsInFrontAndLeavesTheClipboard();
     void pageWithoutSquaresGivesNoPicture();
+    void smallWindowStillGivesTheWholeGrid();
     void answerKeyPageDoesNotRemakeAClosedWorksheet();
 };
 
@@ -227,8 +228,22 @@ void TestCrosswordPages::pageWithoutSquaresGivesNoPicture() {
     QVERIFY(page->picture().isNull());
     layOutSmallGrid(page);
     QVERIFY(!page->picture().isNull());
-    page->resize(0, 0);
-    QVERIFY(page->picture().isNull());
+}
+
+void TestCrosswordPages::smallWindowStillGivesTheWholeGrid() {
+    auto* page = Forms::show<CrossWord>();
+    layOutSmallGrid(page);
+    page->setBackgroundColor(QColor(255, 128, 128));
+    const QImage whole = page->picture();
+    const QRect grid = shownGrid(page);
+    // A window smaller than its grid, as a maximised window under a title bar may be.
+    page->showNormal();
+    page->resize(grid.width() / 2, grid.height() / 2);
+    const QImage picture = page->picture();
+    QCOMPARE(picture.size(), whole.size());
+    QCOMPARE(picture, whole);
+    // The corner below the last row is the page's colour, not black or empty.
+    QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), QColor(255, 128, 128));
 }
 
 void TestCrosswordPages::answerKeyPageDoesNotRemakeAClosedWorksheet() {
