@@ -59,7 +59,7 @@ class TestCrosswordAssembly : public WindowTestCase {
     Q_OBJECT
 private:
     // The result window of a five-word puzzle of the farm list.
-    CrossPrint* buildPuzzle(bool autosize = false);
+    CrossPrint* buildPuzzle();
     // "Edit as Worksheet", its notice answered, then the chain until "All done!" (whose box `during`
     // looks at); the worksheet.
     CrosswordWorksheet* editAsWorksheet(CrossPrint* result, ScriptedDialogs::During during = {});
@@ -73,6 +73,7 @@ private slots:
     void emptyPictureIsReportedAndNotPasted_data();
     void emptyPictureIsReportedAndNotPasted();
     void longHeadingKeepsTheFirstCluesBlank();
+    void largeGridIsShownAtThePageWidth();
     void savedAndPrintedWorksheetAndKey();
 };
 
@@ -82,12 +83,10 @@ void TestCrosswordAssembly::init() {
     folder->writeLines("TheLists.dat", listFileLines({{"Farm Animals", kFarm}}));
 }
 
-CrossPrint* TestCrosswordAssembly::buildPuzzle(bool autosize) {
+CrossPrint* TestCrosswordAssembly::buildPuzzle() {
     CrossPrint* result = ownChoice("Farm Animals", {"cow", "goat", "horse", "tractor", "rooster"});
     if (!result)
         return nullptr;
-    if (autosize)
-        clickButton(result, "AutoS");
     CrossWordFill* fill = Forms::find<CrossWordFill>();
     acrossText = fill->ClueBox->Text();
     downText = fill->ClueBox2->Text();
@@ -330,6 +329,40 @@ void TestCrosswordAssembly::longHeadingKeepsTheFirstCluesBlank() {
     QCOMPARE(text.mid(start, across.size() - 1), across.mid(1));
     QVERIFY2(text.mid(start).startsWith(" 1) ") || text.mid(start).startsWith("\n"),
              qPrintable(text.mid(start, 20)));
+}
+
+void TestCrosswordAssembly::largeGridIsShownAtThePageWidth() {
+    // A large screen and autosized squares make a puzzle picture wider than a page's text.
+    Twips::setScreenSizeForTesting(1920, 1080);
+    CrossPrint* result = ownChoice(
+        "Farm Animals", {"tractor", "rooster", "farmer", "meadow", "horse", "sheep", "goat", "barn"});
+    QVERIFY(result);
+    clickButton(result, "AutoS");
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    int scaled = 0;
+    for (RichTextDocument* document : {sheet->Editor->QuizBox, sheet->Editor->AnswerBox1}) {
+        QTextImageFormat shown;
+        for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    shown = it.fragment().charFormat().toImageFormat();
+        const QImage picture = picturesOf(document).value(0);
+        QVERIFY(!picture.isNull());
+        // Shown at most 6.5 inches (624 pixels) wide and high, in proportion, with every pixel kept for
+        // print; a smaller picture at its own size.
+        const double shrink = std::max({picture.width() / 624.0, picture.height() / 624.0, 1.0});
+        QVERIFY2(std::abs(shown.width() - picture.width() / shrink) <= 1 &&
+                     std::abs(shown.height() - picture.height() / shrink) <= 1,
+                 qPrintable(QString("%1 x %2 for %3 x %4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(picture.width())
+                                .arg(picture.height())));
+        scaled += shrink > 1 ? 1 : 0;
+    }
+    // The autosized puzzle is wider than the page.
+    QVERIFY(scaled >= 1);
 }
 
 void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
