@@ -1,31 +1,22 @@
 // Composing a quiz of 300 words in each format: the body and the answer key, as the quiz window does; and
 // the same written into the worksheet and answer-key documents, as the window's load writes them.
+#include "BenchSupport.h"
 #include "activities/QuizGenerators.h"
 #include "editor/RichTextDocument.h"
 #include "platform/RandomSource.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-QuizSheet fullSheet(int format) {
-    QuizSheet sheet;
-    sheet.listWordCount = kMaxWords;
-    sheet.chosenWordCount = kMaxWords;
+QuizSheet fullQuiz(int format) {
+    QuizSheet sheet = fullSheet<QuizSheet>(kMaxWords, QStringLiteral("Vocabulary Quiz"));
     sheet.quizFormat = format;
-    sheet.worksheetTitle = QStringLiteral("Vocabulary Quiz");
-    for (int i = 1; i <= kMaxWords; ++i) {
-        // Words of varying length, some past a column, so every layout path runs.
-        sheet.listWords[i] = QStringLiteral("word%1").arg(i) + QString(i % 31, QLatin1Char('x'));
-        sheet.listMeanings[i] = QStringLiteral("the meaning of word number %1, said in a few words").arg(i);
-        sheet.chosenFlags[i] = 1;
-    }
     return sheet;
 }
 
 void ComposeQuiz(benchmark::State& state) {
-    const QuizSheet full = fullSheet(static_cast<int>(state.range(0)));
+    const QuizSheet full = fullQuiz(static_cast<int>(state.range(0)));
     RandomSource random;
     for (auto _ : state) {
         QuizSheet sheet = full;
@@ -36,18 +27,9 @@ void ComposeQuiz(benchmark::State& state) {
     }
 }
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 void ComposeQuizIntoDocuments(benchmark::State& state) {
-    application();
-    const QuizSheet full = fullSheet(static_cast<int>(state.range(0)));
+    benchApplication();
+    const QuizSheet full = fullQuiz(static_cast<int>(state.range(0)));
     RandomSource random;
     RichTextDocument quizBox;
     RichTextDocument answerBox;

@@ -1,11 +1,11 @@
 // Writing and reading back a 300-item worksheet with two grid pictures, as Save and a reopened worksheet
 // do. Target: each direction under 20 ms.
+#include "BenchSupport.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QPainter>
 #include <QTextCursor>
@@ -14,15 +14,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // A crossword-like grid the size of a captured screen page.
 QByteArray gridPicture(bool solved) {
@@ -92,14 +83,14 @@ std::unique_ptr<RichTextDocument> worksheet() {
 // Composing the worksheet run by run, as a generator's window does (no target; it shows that appending
 // stays linear).
 void ComposeWorksheet(benchmark::State& state) {
-    application();
+    benchApplication();
     for (auto _ : state)
         benchmark::DoNotOptimize(worksheet()->document()->characterCount());
 }
 BENCHMARK(ComposeWorksheet)->Unit(benchmark::kMillisecond);
 
 void WriteWorksheet(benchmark::State& state) {
-    application();
+    benchApplication();
     const auto doc = worksheet();
     qint64 bytes = 0;
     for (auto _ : state) {
@@ -112,7 +103,7 @@ void WriteWorksheet(benchmark::State& state) {
 BENCHMARK(WriteWorksheet)->Unit(benchmark::kMillisecond);
 
 void ReadWorksheet(benchmark::State& state) {
-    application();
+    benchApplication();
     const QByteArray rtf = Rtf::write(*worksheet()->document());
     for (auto _ : state) {
         QTextDocument document;

@@ -2,6 +2,7 @@
 
 #include "activities/QuizGenerators.h"
 #include "activities/QuizOptions3.h"
+#include "activities/SheetHeading.h"
 #include "app/Title.h"
 #include "editor/WorksheetEditor.h"
 #include "editor/WorksheetFiles.h"
@@ -12,18 +13,6 @@
 #include <QAction>
 
 namespace {
-
-const QString kTimes = QStringLiteral("Times New Roman");
-
-TextStyle headerStyle(double points, bool bold, bool italic, int alignment) {
-    TextStyle style;
-    style.fontName = kTimes;
-    style.fontSize = points;
-    style.bold = bold;
-    style.italic = italic;
-    style.alignment = alignment;
-    return style;
-}
 
 // Multiple choice needs four wrong choices that differ from each other and from the right one.
 QString notEnoughChoices(int quizFormat) {
@@ -83,19 +72,14 @@ void QuizForm::Form_Load() {
 }
 
 void QuizForm::ComposeQuiz() {
-    Editor->QuizBox->SetText(QString());
     Editor->LineWidth = Editor->Row.lineWidth;
     WriteHeader();
     WriteBodyAndKey();
 }
 
 void QuizForm::WriteHeader() {
-    RichTextDocument* quiz = Editor->QuizBox;
-    quiz->AppendStyledText(StyledRun{QString(), headerStyle(10, false, false, Alignment::Centre)});
-    Editor->WriteNameDateLine();
-    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QLatin1Char('\n'),
-                                     headerStyle(18, true, false, Alignment::Centre)});
-    quiz->AppendStyledText(StyledRun{QString(), headerStyle(12, true, true, Alignment::Centre)});
+    WriteSheetHeading(*Editor, Module1.WorksheetTitle);
+    Editor->QuizBox->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, Alignment::Centre)});
     WriteDirections();
 }
 
@@ -109,23 +93,13 @@ void QuizForm::WriteDirections() {
 
 void QuizForm::WriteBodyAndKey() {
     QuizSheet sheet;
-    sheet.listWords = Module1.ListWords;
-    sheet.listMeanings = Module1.ListMeanings;
-    sheet.listWordCount = Module1.ListWordCount;
-    sheet.chosenFlags = Module1.ChosenFlags;
-    sheet.chosenWordCount = Module1.ChosenWordCount;
-    // Entries past the items keep what they held.
-    sheet.worksheetOrder = Module1.WorksheetOrder;
-    sheet.lineWidth = Editor->LineWidth;
-    sheet.worksheetTitle = Module1.WorksheetTitle;
+    takeFromModule1(sheet, Editor->LineWidth);
     sheet.quizFormat = Module1.QuizFormat;
 
     // The body starts from plain 12 pt text on the left, whatever the format.
-    Editor->QuizBox->AppendStyledText(StyledRun{QString(), headerStyle(12, false, false, Alignment::Left)});
+    Editor->QuizBox->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     Editor->QuizBox->AppendStyledText(WriteQuizBody(sheet, RandomSource::global()));
-    Module1.ChosenFlags = sheet.chosenFlags;
-    Module1.ChosenWordCount = static_cast<std::int16_t>(sheet.chosenWordCount);
-    Module1.WorksheetOrder = sheet.worksheetOrder;
+    handBackToModule1(sheet);
 
     // The key keeps the answer box's own font, Times New Roman.
     Editor->AnswerBox->SetText(QString());

@@ -71,45 +71,7 @@ int clampCount(int count) {
     return std::clamp(count, 0, kMaxWords);
 }
 
-// Hands out the marked entries as items. Each draw reseeds and takes one of the marked entries not yet used,
-// uniformly: what redrawing over the whole list until a marked entry comes up gives, but it cannot spin on a
-// list whose marks ran out.
-class ItemDraw {
-public:
-    explicit ItemDraw(QuizSheet& sheet) : sheet_(sheet) {
-        const int listCount = clampCount(sheet.listWordCount);
-        for (int i = 1; i <= listCount; ++i) {
-            if (sheet.chosenFlags[i] != 0)
-                marked_.push_back(i);
-        }
-        count_ = std::min(clampCount(sheet.chosenWordCount), static_cast<int>(marked_.size()));
-    }
-
-    // How many items the sheet gets: the marked words, unless the count says fewer.
-    int count() const { return count_; }
-
-    int next(RandomSource& random) {
-        random.Randomize();
-        const int j = random.draw(static_cast<int>(marked_.size())) - 1;
-        const int index = marked_[j];
-        marked_.erase(marked_.begin() + j);
-        sheet_.chosenFlags[index] = 0;
-        return index;
-    }
-
-    // Every mark is consumed, also any the count left over, and the count becomes the items placed.
-    void finish() {
-        sheet_.chosenFlags.fill(0);
-        sheet_.chosenWordCount = count_;
-    }
-
-private:
-    QuizSheet& sheet_;
-    std::vector<int> marked_;
-    int count_ = 0;
-};
-
-std::vector<int> drawAllItems(QuizSheet& sheet, RandomSource& random) {
+std::vector<int> drawAllItems(WordSheet& sheet, RandomSource& random) {
     ItemDraw draw(sheet);
     std::vector<int> items{0}; // items[q] is the list index of item q
     for (int q = 1; q <= draw.count(); ++q)
@@ -208,7 +170,7 @@ QString slotLetter(int slot) {
 }
 
 QString listWord(const QuizSheet& sheet, int index) {
-    return index >= 1 && index <= kMaxWords ? sheet.listWords[index] : QString();
+    return entryAt(sheet.listWords, index);
 }
 
 } // namespace
@@ -382,21 +344,7 @@ StyledText WriteAnswerKey(const QuizSheet& sheet) {
         break;
     }
 
-    StyledText runs;
-    TextStyle title;
-    title.fontSize = 16;
-    title.alignment = Alignment::Centre;
-    runs.push_back({QLatin1Char('\n') + sheet.worksheetTitle + QLatin1Char('\n'), title});
-    TextStyle heading;
-    heading.fontSize = 14;
-    heading.underline = true;
-    heading.alignment = Alignment::Centre;
-    runs.push_back({QStringLiteral("Answer Key\n\n"), heading});
-    TextStyle body;
-    body.underline = false;
-    body.alignment = Alignment::Left;
-    runs.push_back({lines, body});
-    return runs;
+    return answerKeyOf(sheet.worksheetTitle, lines);
 }
 
 bool hasEnoughChoices(int quizFormat, const WordTexts& listWords, const WordTexts& listMeanings,

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "editor/StyledText.h"
-#include "state/Module1.h"
+#include "activities/WordSheet.h"
 
 #include <QStringList>
 
@@ -10,17 +9,8 @@ class RandomSource;
 // The quiz and alphabetize generators of the quiz window, as plain functions: they take the words and marks,
 // give back the styled runs to append, and record what the answer key needs.
 
-// What one quiz is composed from and what composing it hands back. The window copies Module1's lists, marks
-// and counts in, composes, and copies chosenFlags, chosenWordCount and worksheetOrder back.
-struct QuizSheet {
-    WordTexts listWords{};    // entries 1..listWordCount
-    WordTexts listMeanings{}; // entries 1..listWordCount
-    int listWordCount = 0;
-    WordNumbers chosenFlags{};    // in: non-zero = marked; out: every mark cleared
-    int chosenWordCount = 0;      // in: the marked words; out: the items placed (the same when they agree)
-    WordNumbers worksheetOrder{}; // out: entries 1..chosenWordCount, what each answer-key line needs
-    int lineWidth = 70;
-    QString worksheetTitle;
+// What one quiz is composed from and what composing it hands back (WordSheet), with the format to compose.
+struct QuizSheet : WordSheet {
     int quizFormat = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "lists/ChooseList.h"
 
 #include "activities/QuizOptions3.h"
+#include "activities/ScrambleOption1.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/ProgramFolder.h"
@@ -139,8 +140,8 @@ bool ChooseList::ShowNextWindow() {
         Forms::show<QuizOptions5>();
         return true;
     case ActivityKindValue::Scramble:
-        // ScrambleOption1, the scramble hint question, comes here.
-        return false;
+        Forms::show<ScrambleOption1>();
+        return true;
     case ActivityKindValue::Quiz:
         Forms::show<QuizOptions3>();
         return true;

@@ -1,6 +1,9 @@
 #include "lists/PickWords.h"
 
 #include "activities/QuizForm.h"
+#include "activities/RiddleForm.h"
+#include "activities/Scramble.h"
+#include "activities/StudyGuideForm.h"
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
 #include "lists/CountText.h"
@@ -13,6 +16,7 @@
 #include "puzzles/CrossPrint.h"
 #include "puzzles/CrossWord.h"
 #include "puzzles/PleaseWait.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QHBoxLayout>
@@ -28,6 +32,8 @@ namespace {
 
 constexpr int kCrosswordChoiceLimit = 50;
 constexpr int kWordSearchLimit = 75;
+// The riddle worksheet's tables hold this many items.
+constexpr int kRiddleWorksheetLimit = 150;
 
 QString markedLabel(int count) {
     return QStringLiteral("Total words marked: ") + CountText(count);
@@ -255,6 +261,11 @@ void PickWords::Command2_Click() {
                          QStringLiteral("Hey!"));
         return;
     }
+    if (Module1.ActivityKind == ActivityKindValue::RiddleWorksheet && MarkedCount > kRiddleWorksheetLimit) {
+        Dialogs::message(QStringLiteral("Please mark 150 words or less for a Riddle Worksheet."),
+                         QStringLiteral("Hey!"));
+        return;
+    }
     if (MarkedCount == 0) {
         Dialogs::message(QStringLiteral("You need to mark some words first!"), QStringLiteral("Hey!"));
         return;
@@ -282,20 +293,20 @@ bool PickWords::ShowActivityWindow() {
         Forms::showFresh<QuizForm>();
         return true;
     case ActivityKindValue::Scramble:
-        // Scramble comes here.
-        return false;
+        Forms::showFresh<Scramble>();
+        return true;
     case ActivityKindValue::SecretCode:
         // CodeForm comes here.
         return false;
     case ActivityKindValue::WordSearch:
-        // QuizOptions, the word-search options, come here.
-        return false;
+        Forms::showFresh<QuizOptions>();
+        return true;
     case ActivityKindValue::RiddleWorksheet:
-        // RiddleForm comes here.
-        return false;
+        Forms::showFresh<RiddleForm>();
+        return true;
     case ActivityKindValue::StudySheet:
-        // StudyGuideForm comes here.
-        return false;
+        Forms::showFresh<StudyGuideForm>();
+        return true;
     default:
         return false;
     }

@@ -38,6 +38,10 @@ UsableWords FilterUsableWords(const ListFile::WordPairs& pairs, int activityKind
         }
         if (dropsBlanks(activityKind))
             word.remove(QLatin1Char(' '));
+        if (word.isEmpty() && activityKind == ActivityKindValue::Crossword) {
+            usable.wordsDropped = true; // nothing left to lay into the grid
+            continue;
+        }
         usable.words.append(word);
         usable.meanings.append(pairs.meanings.value(i));
     }

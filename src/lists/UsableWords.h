@@ -14,5 +14,6 @@ struct UsableWords {
 
 // The riddle worksheet drops words longer than 13 characters; the word search and the crossword drop words
 // longer than 17 characters, blanks counted, and then take the blanks out of the words they keep (meanings
-// keep theirs); every other activity keeps every word. Order is kept. At most `limit` words are returned.
+// keep theirs); the crossword also drops a word that nothing is left of. Every other activity keeps every
+// word. Order is kept. At most `limit` words are returned.
 UsableWords FilterUsableWords(const ListFile::WordPairs& pairs, int activityKind, int limit);

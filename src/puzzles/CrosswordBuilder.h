@@ -104,7 +104,10 @@ struct CrosswordResult {
 
 // Runs the whole build: the shuffle, then attempts until one is accepted or the build gives up (normal
 // mode after Q attempts; best mode once its target of words drops below one). Draws from `random`
-// (Randomize() where the clock would reseed) and reports to `progress`.
+// (Randomize() where the clock would reseed) and reports to `progress`. Input the build cannot use (no
+// marked word, or a word that would enter it empty or longer than 17 characters) fails at once, without an
+// attempt. On success the caller fills its grid pages from LetterGrid, then NumberClues, NumberedSquares
+// and FillClueLists; on failure it shows kCrosswordFailureText.
 CrosswordResult BuildCrossword(const CrosswordInput& input, RandomSource& random,
                                CrosswordProgress& progress);
 

@@ -1,5 +1,6 @@
 // The quiz and alphabetize generators: exact sheets and keys for a seeded source, the invariants for many
 // seeds, and the lists that would make a naive draw spin (too few choices, empty and repeated words).
+#include "StyledRuns.h"
 #include "activities/ColumnRows.h"
 #include "activities/QuizGenerators.h"
 #include "platform/RandomSource.h"
@@ -26,67 +27,8 @@ QString underscores(int n) {
     return QString(n, QLatin1Char('_'));
 }
 
-// Style values in the order a run sets them.
-struct Style {
-    TextStyle s;
-    Style& font(const QString& name, double size) {
-        s.fontName = name;
-        s.fontSize = size;
-        return *this;
-    }
-    Style& size(double points) {
-        s.fontSize = points;
-        return *this;
-    }
-    Style& bold(bool on) {
-        s.bold = on;
-        return *this;
-    }
-    Style& italic(bool on) {
-        s.italic = on;
-        return *this;
-    }
-    Style& underline(bool on) {
-        s.underline = on;
-        return *this;
-    }
-    Style& regular() { return bold(false).italic(false).underline(false); }
-    Style& align(int alignment) {
-        s.alignment = alignment;
-        return *this;
-    }
-    operator TextStyle() const { return s; }
-};
-
 Style times12Regular() {
     return Style().font(kTimes, 12).regular();
-}
-
-// Runs as readable text, so that a failed comparison shows where the sheets differ.
-QString describe(const StyledText& runs) {
-    QString out;
-    for (const StyledRun& run : runs) {
-        QStringList values;
-        const TextStyle& s = run.style;
-        if (s.fontName)
-            values << *s.fontName;
-        if (s.fontSize)
-            values << QString::number(*s.fontSize) + "pt";
-        if (s.bold)
-            values << (*s.bold ? "bold" : "not bold");
-        if (s.italic)
-            values << (*s.italic ? "italic" : "not italic");
-        if (s.underline)
-            values << (*s.underline ? "underlined" : "not underlined");
-        if (s.color)
-            values << "colour " + QString::number(*s.color, 16);
-        if (s.alignment)
-            values << "alignment " + QString::number(*s.alignment);
-        QString text = run.text;
-        text.replace("\n", "\\n\n");
-        out += "[" + values.join(", ") + "]\n" + text + "|\n";
-    }
-    return out;
 }
 
 // The style in force after the runs, from the state the worksheet's header leaves.
@@ -154,12 +96,6 @@ const std::vector<Pair> kTwelveWords = {{"apple", "a round fruit"},
                                         {"extraordinarily long word here", "far more than usual"},
                                         {"kite", "flies on a string"}};
 const std::vector<int> kTwelveMarked = {1, 2, 3, 4, 6, 8, 9, 10, 11};
-
-// The header a key begins with: the title centred in 16 pt, then "Answer Key" underlined in 14 pt.
-StyledText keyHead(const QString& title) {
-    return {{"\n" + title + "\n", Style().size(16).align(Alignment::Centre)},
-            {"Answer Key\n\n", Style().size(14).underline(true).align(Alignment::Centre)}};
-}
 
 StyledText keyOf(const QString& title, const QString& lines) {
     StyledText key = keyHead(title);

@@ -34,8 +34,6 @@ private slots:
     void wholeRoad();
 
 private:
-    // What LibreOffice reads from `file` is `expected`.
-    void opensInLibreOffice(const QString& file, const QString& expected);
     QTemporaryDir work;
 };
 
@@ -133,18 +131,8 @@ void TestQuizRoad::wholeRoad() {
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    opensInLibreOffice(folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
-    opensInLibreOffice(folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
-}
-
-void TestQuizRoad::opensInLibreOffice(const QString& file, const QString& expected) {
-    QString error;
-    QString text = LibreOffice::plainText(work.path(), file, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    // The text export ends the last paragraph with a line feed of its own.
-    if (text == expected + "\n")
-        text.chop(1);
-    QCOMPARE(text, expected);
+    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
+    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
 }
 
 QTEST_MAIN(TestQuizRoad)

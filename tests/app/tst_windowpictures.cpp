@@ -18,6 +18,9 @@
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/Scramble.h"
+#include "activities/ScrambleOption1.h"
+#include "activities/StudyGuideForm.h"
 #include "app/AboutForm.h"
 #include "app/ChangeList.h"
 #include "app/ChooseReminder.h"
@@ -41,6 +44,9 @@
 #include "lists/QuizOptions5.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Forms.h"
+#include "puzzles/PuzzleSize.h"
+#include "puzzles/QuizOptions.h"
+#include "puzzles/WordSearchForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -134,6 +140,27 @@ void markAllAndFinish(const char* activity = Activity::Quiz) {
         clickButton(picker, "ChooseRandom");
         clickButton(picker, "Command2");
     }
+}
+
+// The word-search options after every word of the list was marked; the picker first says that blanks were
+// taken out of the words.
+QuizOptions* wordSearchOptions(ScriptedDialogs& dialogs) {
+    dialogs.expectMessage("For this activity, spaces have been removed to create a better puzzle.",
+                          "Notice:");
+    PickWords* picker = wordPicker(Activity::WordSearch);
+    if (!picker || !QTest::qWaitFor([&] { return dialogs.pending() == 0; }))
+        return nullptr;
+    clickButton(picker, "ChooseRandom");
+    clickButton(picker, "Command2");
+    return opened<QuizOptions>();
+}
+
+PuzzleSize* puzzleSize(ScriptedDialogs& dialogs) {
+    QuizOptions* options = wordSearchOptions(dialogs);
+    if (!options)
+        return nullptr;
+    clickButton(options, "Command1");
+    return opened<PuzzleSize>();
 }
 
 QuizForm* quiz() {
@@ -264,10 +291,45 @@ const Road kRoads[] = {
      [](ScriptedDialogs&) -> QWidget* {
          return quiz();
      }},
+    {"ScrambleOption1",
+     [](ScriptedDialogs&) -> QWidget* {
+         return beginWithTheList(Activity::Scramble) ? opened<ScrambleOption1>() : nullptr;
+     }},
+    {"Scramble",
+     [](ScriptedDialogs&) -> QWidget* {
+         if (!beginWithTheList(Activity::Scramble) || !opened<ScrambleOption1>())
+             return nullptr;
+         clickButton(opened<ScrambleOption1>(), "Command1"); // with hints
+         clickButton(opened<QuizOptions5>(), "Command1");
+         if (PickWords* picker = opened<PickWords>()) {
+             clickButton(picker, "ChooseRandom");
+             clickButton(picker, "Command2");
+         }
+         return opened<Scramble>();
+     }},
+    {"StudyGuideForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::StudySheet);
+         return opened<StudyGuideForm>();
+     }},
     {"QuizForm alphabetize",
      [](ScriptedDialogs&) -> QWidget* {
          markAllAndFinish(Activity::Alphabetize);
          return opened<QuizForm>();
+     }},
+    {"QuizOptions",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         return wordSearchOptions(dialogs);
+     }},
+    {"PuzzleSize",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         return puzzleSize(dialogs);
+     }},
+    {"WordSearchForm",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         if (PuzzleSize* size = puzzleSize(dialogs))
+             clickButton(size, "Command1");
+         return opened<WordSearchForm>();
      }},
     {"QuizForm reopened",
      [](ScriptedDialogs& dialogs) -> QWidget* {

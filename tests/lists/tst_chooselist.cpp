@@ -192,22 +192,20 @@ void TestChooseList::beginIsEnabledByTheFirstClick() {
 
 void TestChooseList::beginTakesTheListAndRoutes_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("headingStepNext");
-    QTest::addColumn<bool>("formatStepNext");
-    QTest::addRow("word search") << 0 << true << false;
-    QTest::addRow("crossword") << 1 << true << false;
-    QTest::addRow("scramble: hint question first") << 2 << false << false;
-    QTest::addRow("quiz: format first") << 3 << false << true;
-    QTest::addRow("study sheet") << 4 << true << false;
-    QTest::addRow("secret code") << 5 << true << false;
-    QTest::addRow("riddle worksheet: riddle first") << 6 << false << false;
-    QTest::addRow("alphabetize") << 98 << true << false;
+    QTest::addColumn<QString>("next"); // the window that takes over; empty while the route leads nowhere yet
+    QTest::addRow("word search") << 0 << "QuizOptions5";
+    QTest::addRow("crossword") << 1 << "QuizOptions5";
+    QTest::addRow("scramble: hint question first") << 2 << "ScrambleOption1";
+    QTest::addRow("quiz: format first") << 3 << "QuizOptions3";
+    QTest::addRow("study sheet") << 4 << "QuizOptions5";
+    QTest::addRow("secret code") << 5 << "QuizOptions5";
+    QTest::addRow("riddle worksheet: riddle first") << 6 << "";
+    QTest::addRow("alphabetize") << 98 << "QuizOptions5";
 }
 
 void TestChooseList::beginTakesTheListAndRoutes() {
     QFETCH(int, kind);
-    QFETCH(bool, headingStepNext);
-    QFETCH(bool, formatStepNext);
+    QFETCH(QString, next);
     writeLists(sampleLists());
     ChooseList* chooser = openChooser(std::int16_t(kind));
     clickRow(chooser->TheLists, "Farm Animals");
@@ -215,11 +213,8 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     QCOMPARE(Module1.AnswerKeyWanted, std::int16_t(1));
     QCOMPARE(Module1.CurrentListName, QString("Farm Animals"));
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
-    QCOMPARE(Forms::isLoaded<QuizOptions5>(), headingStepNext);
-    QCOMPARE(Forms::isLoaded<QuizOptions3>(), formatStepNext);
-    if (headingStepNext || formatStepNext) {
-        QVERIFY(headingStepNext ? Forms::find<QuizOptions5>()->isVisible()
-                                : Forms::find<QuizOptions3>()->isVisible());
+    if (!next.isEmpty()) {
+        QCOMPARE(visibleWindows(), QStringList{next});
         QVERIFY(!Forms::isLoaded<ChooseList>());
     }
     QVERIFY(dialogs->calls().isEmpty());

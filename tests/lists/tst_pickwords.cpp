@@ -10,6 +10,7 @@
 #include "puzzles/CrossPrint.h"
 #include "puzzles/CrossWord.h"
 #include "puzzles/PleaseWait.h"
+#include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +39,7 @@ const QString kOverLimit =
     "300 words are offered here.";
 const QString kTooManyForWordSearch = "Please choose less than 75 words or less for a Word Search puzzle.";
 const QString kNothingMarked = "You need to mark some words first!";
+const QString kTooManyForRiddle = "Please mark 150 words or less for a Riddle Worksheet.";
 const QString kWordSearchQuestion =
     "There is a limit of 75 words for a word search puzzle. Would you like to "
     "choose the first 75 words on this list?";
@@ -116,6 +119,7 @@ private slots:
     void doneHandsOverTheMarks_data();
     void doneHandsOverTheMarks();
     void doneForACrosswordSavesTheMarks();
+    void riddleWorksheetTakesAtMost150Words();
 
     void noticesWaitForTheWindowToAppear();
     void listLosingEveryWordReturnsToTheMainWindow_data();
@@ -195,6 +199,8 @@ void TestPickWords::usableWordsByActivity_data() {
     QTest::addRow("crossword: blanks go, no spaces notice")
         << 1 << QStringList{"ice cream", "vanilla ice creams", "dog"} << QStringList{"icecream", "dog"}
         << QList<int>{0, 2} << false << true;
+    QTest::addRow("crossword: a word of blanks only goes")
+        << 1 << QStringList{"   ", "dog"} << QStringList{"dog"} << QList<int>{1} << false << true;
     for (int kind : {2, 3, 4, 5, 98})
         QTest::addRow("kind %d keeps every word", kind)
             << kind << QStringList{longWord, "ice cream", "x"} << QStringList{longWord, "ice cream", "x"}
@@ -415,16 +421,27 @@ void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
     clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(75));
     QCOMPARE(dialogs->calls().size(), 1);
+    QVERIFY(Forms::find<QuizOptions>() && Forms::find<QuizOptions>()->isVisible());
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 void TestPickWords::doneHandsOverTheMarks_data() {
     QTest::addColumn<int>("kind");
-    for (int kind : {0, 2, 3, 4, 5, 6, 98})
-        QTest::addRow("kind %d", kind) << kind;
+    QTest::addColumn<QString>("next"); // the window that takes over; empty while the route leads nowhere yet
+    QTest::addColumn<bool>("marksUsedUp"); // that window places the marked words and clears their marks
+    QTest::addRow("kind 0") << 0 << "QuizOptions" << false; // the word-search options
+    QTest::addRow("kind 2") << 2 << "Scramble" << true;
+    QTest::addRow("kind 3") << 3 << "QuizForm" << false; // no quiz format chosen: no body
+    QTest::addRow("kind 4") << 4 << "StudyGuideForm" << false;
+    QTest::addRow("kind 5") << 5 << "" << false;
+    QTest::addRow("kind 6") << 6 << "RiddleForm" << true;
+    QTest::addRow("kind 98") << 98 << "QuizForm" << false;
 }
 
 void TestPickWords::doneHandsOverTheMarks() {
     QFETCH(int, kind);
+    QFETCH(QString, next);
+    QFETCH(bool, marksUsedUp);
     if (kind == ActivityKindValue::WordSearch)
         dialogs->expectMessage(kSpaces, "Notice:");
     PickWords* picker = openPicker(std::int16_t(kind), numberedList("Numbers", 5));
@@ -433,8 +450,19 @@ void TestPickWords::doneHandsOverTheMarks() {
     clickRow(picker->TheWords, 4);
     clickButton(picker, "Command2");
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(2));
-    QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(5));
+    if (marksUsedUp) {
+        QCOMPARE(flags(5), (QList<int>{0, 0, 0, 0, 0}));
+        QList<int> placed{Module1.WorksheetOrder[1], Module1.WorksheetOrder[2]};
+        std::sort(placed.begin(), placed.end());
+        QCOMPARE(placed, (QList<int>{2, 5}));
+    } else {
+        QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
+    }
+    if (!next.isEmpty()) {
+        QCOMPARE(visibleWindows(), QStringList{next});
+        QVERIFY(!Forms::isLoaded<PickWords>());
+    }
 }
 
 void TestPickWords::doneForACrosswordSavesTheMarks() {
@@ -456,6 +484,25 @@ void TestPickWords::doneForACrosswordSavesTheMarks() {
     // The next tick builds: the result window shows and the picker hides, still loaded.
     QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
     QVERIFY(Forms::isLoaded<PickWords>() && !picker->isVisible());
+}
+
+void TestPickWords::riddleWorksheetTakesAtMost150Words() {
+    Module1.ChosenAnswer = "an answer";
+    PickWords* picker = openPicker(ActivityKindValue::RiddleWorksheet, numberedList("Many", 151));
+    clickButton(picker, "ChooseRandom");
+    Module1.ChosenWordCount = -1;
+    dialogs->expectMessage(kTooManyForRiddle, "Hey!");
+    clickButton(picker, "Command2");
+    QCOMPARE(Module1.ChosenWordCount, std::int16_t(-1));
+    QCOMPARE(visibleWindows(), QStringList{"PickWords"});
+    QCOMPARE(markedRows(picker->TheWords).size(), 151);
+
+    // One less is taken.
+    clickRow(picker->TheWords, 150);
+    clickButton(picker, "Command2");
+    QCOMPARE(Module1.ChosenWordCount, std::int16_t(150));
+    QCOMPARE(visibleWindows(), QStringList{"RiddleForm"});
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 // ---- The timer ----

@@ -62,9 +62,12 @@ inline QStringList wordFamilies() {
             "art",    "artist",  "part",   "partner", "start",  "starter", "restart",  "tart",    "smart"};
 }
 
-// A word set of the shared benchmark folder, or an empty list when it is not there.
+// A word set of the shared benchmark folder beside the source tree (or beside the folder of work trees), or
+// an empty list when it is not there.
 inline QStringList sharedBenchWords(const QString& name) {
     QFile file(QStringLiteral(TAVRELO_SOURCE_DIR "/../shared/bench/") + name);
+    if (!file.exists())
+        file.setFileName(QStringLiteral(TAVRELO_SOURCE_DIR "/../../shared/bench/") + name);
     QStringList words;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return words;

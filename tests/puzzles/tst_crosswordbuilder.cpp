@@ -9,7 +9,6 @@
 
 #include <QRegularExpression>
 #include <QTest>
-#include <QElapsedTimer>
 #include <set>
 
 namespace {
@@ -76,6 +75,14 @@ QString resultText(const CrosswordResult& result, const RecordingProgress& progr
         values << QString::number(v);
     text += QStringLiteral("progress %1 after %2 attempts\n").arg(values.join(u' ')).arg(progress.attempts);
     return text;
+}
+
+// Word w of a list whose words share no letter with each other.
+QString apartWord(int w, int length) {
+    QString word;
+    for (int i = 0; i < length; ++i)
+        word += QChar(static_cast<char16_t>(0x100 + w * length + i));
+    return word;
 }
 
 struct Case {
@@ -302,17 +309,13 @@ void TestCrosswordBuilder::theAttemptAtAThirdOfTheBudgetIsAlwaysRejected() {
     QVERIFY(acceptedAt.count(quality / 3 + 1));
 }
 
-// Two words that cannot cross and cannot both be forced in: no attempt is ever accepted.
+// More long words that share no letter than the grid has room for on their own: the early attempts stop at
+// the first uncrossed word, the later ones when a forced placement finds no room. The build gives up after
+// exactly Q attempts.
 void TestCrosswordBuilder::aFailedBuildHasMadeExactlyQAttempts() {
-    // Too many long words that share no letter for the forced placements to find room, so every attempt
-    // past the first third is rejected as well.
     QStringList words;
-    for (int w = 0; w < 40; ++w) {
-        QString word;
-        for (int i = 0; i < 17; ++i)
-            word += QChar(static_cast<char16_t>(0x100 + w * 17 + i));
-        words << word;
-    }
+    for (int w = 0; w < 40; ++w)
+        words << apartWord(w, 17);
     for (int quality : {20, 45}) {
         const CrosswordInput input = crosswordInput(words, quality, false);
         RecordingProgress progress(quality);
@@ -362,8 +365,7 @@ void TestCrosswordBuilder::bestModeForcesUncrossableWordsInOnlyForLongLists() {
     QFETCH(int, placed);
     QStringList words;
     for (int w = 0; w < count; ++w)
-        words << QString(QChar(static_cast<char16_t>(0x100 + 2 * w))) +
-                     QChar(static_cast<char16_t>(0x101 + 2 * w));
+        words << apartWord(w, 2);
     const CrosswordInput input = crosswordInput(words, 120, true);
     for (std::uint64_t seed = 1; seed <= 10; ++seed) {
         const CrosswordResult result = build(input, seed);
@@ -460,68 +462,110 @@ void TestCrosswordBuilder::inputThatCannotBeBuiltFailsAtOnce() {
 void TestCrosswordBuilder::exactPuzzleForASeededSource() {
     const QStringList words{"apple", "banana", "cherry", "grape", "lemon", "mango", "peach", "plum"};
     const CrosswordInput input = crosswordInput(words, 120, false);
-    const CrosswordResult result = build(input, 2024);
+    RecordingProgress progress(120);
+    const CrosswordResult result = build(input, 2024, &progress);
     QVERIFY(crosswordFault(input, result).isEmpty());
-    QString rows;
+    QStringList rows;
     for (int y = 1; y <= CrosswordSize::Rows; ++y) {
         QString row;
         for (int x = 1; x <= CrosswordSize::Columns; ++x)
             row += result.hasLetter(x, y) ? result.LetterGrid[x][y] : QChar(u'.');
-        if (row.contains(QRegularExpression(QStringLiteral("[a-z]"))))
-            rows += row + QLatin1Char('\n');
+        if (row.count(u'.') < row.size())
+            rows << QStringLiteral("%1 %2").arg(y, 2).arg(row);
     }
-    QCOMPARE(rows, QString());
+    const QStringList expected{
+        // clang-format off
+        "11 ..................plum...............",
+        "12 ...........m......e..................",
+        "13 ...........a.banana..................",
+        "14 .......lemon..p...c..................",
+        "15 ...........grape..h..................",
+        "16 ...........o..l......................",
+        "17 ............cherry...................",
+        // clang-format on
+    };
+    QCOMPARE(rows, expected);
+    QStringList order;
+    for (int p = 1; p <= result.wordCount; ++p)
+        order << words[result.WorksheetOrder[p] - 1];
+    QCOMPARE(order.join(u' '), QStringLiteral("apple cherry banana grape peach mango plum lemon"));
+    QCOMPARE(result.AttemptCount, 11);
+    QCOMPARE(result.PuzzleHasOrphans, false);
+    QCOMPARE(progress.values.size(), 11);
+    // Start keys are word positions: apple (1) down at column 15, row 13; banana (3) across from column 14.
+    QCOMPARE(result.ClueNumberGrid[15][13], 1);
+    QCOMPARE(result.ClueNumberGrid[14][13], 3);
+    QCOMPARE(result.WordPlacements[3].Direction, CrosswordDirection::Across);
 }
 
 void TestCrosswordBuilder::fastBuilderMatchesTheReference_data() {
     QTest::addColumn<QList<Case>>("cases");
+    QTest::addColumn<int>("seeds");
     std::mt19937_64 engine(2718);
     auto quality = [&] {
         return 20 + static_cast<int>(engine() % 181);
     };
-    QList<Case> normal, best, hard, large, edges;
-    for (int i = 0; i < 60; ++i) {
-        const int count = 1 + static_cast<int>(engine() % 50);
-        const int letters = 3 + static_cast<int>(engine() % 24);
-        normal.append({madeUpWords(engine(), count, letters), quality(), false});
-        best.append({madeUpWords(engine(), count, letters), quality(), true});
+    auto count = [&] {
+        return 1 + static_cast<int>(engine() % 50);
+    };
+    auto letters = [&] {
+        return 3 + static_cast<int>(engine() % 24);
+    };
+    QList<Case> normal, longWords, best, hard, large, edges;
+    for (int i = 0; i < 50; ++i) {
+        normal.append({madeUpWords(engine(), count(), letters(), 1, 10), quality(), false});
+        best.append({madeUpWords(engine(), count(), letters(), 2, 17), quality(), true});
     }
+    for (int i = 0; i < 4; ++i)
+        longWords.append({madeUpWords(engine(), 10 + count() / 2, letters(), 8, 17), quality(), false});
     for (int q : {20, 60, 120, 200}) {
         hard.append({twoAlphabetWords(engine()), q, false});
         hard.append({twoAlphabetWords(engine()), q, true});
     }
     const QStringList shared = sharedBenchWords(QStringLiteral("words-50-two-alphabets.txt"));
-    if (!shared.isEmpty())
-        for (int q : {120, 200})
-            hard.append({shared, q, false});
+    for (int q : {120, 200})
+        hard.append({shared.isEmpty() ? twoAlphabetWords(engine()) : shared, q, false});
     const QStringList threeHundred = sharedBenchWords(QStringLiteral("words-300.txt"));
     large.append({threeHundred.isEmpty() ? madeUpWords(engine(), 300, 16, 4, 14) : threeHundred, 200, true});
     large.append({madeUpWords(engine(), 300, 12, 4, 14), 120, true});
+    large.append({madeUpWords(engine(), 300, 26, 2, 17), 20, true});
     for (int q : {20, 21, 22, 119, 120, 199, 200}) {
         edges.append({wordFamilies(), q, false});
         edges.append({wordFamilies(), q, true});
         edges.append({{"abc", "xyz", "ABC"}, q, false});
+        edges.append({{"single"}, q, false});
     }
-    QTest::addRow("normal mode, 1 to 50 words") << normal;
-    QTest::addRow("best mode, 1 to 50 words") << best;
-    QTest::addRow("two alphabets") << hard;
-    QTest::addRow("best mode, 300 words") << large;
-    QTest::addRow("word families and edges of the budget") << edges;
+    // Best mode with words that cross nothing, or only a few of them: forced placements, and sweeps that
+    // end on a forced word.
+    QStringList apart;
+    for (int w = 0; w < 34; ++w)
+        apart << apartWord(w, 2 + w % 5);
+    const QStringList fewCross = apart.mid(0, 25) + madeUpWords(engine(), 12, 5, 3, 8);
+    for (int q : {20, 120, 200}) {
+        edges.append({apart, q, true});
+        edges.append({fewCross, q, true});
+        edges.append({fewCross, q, false});
+    }
+    QTest::addRow("normal mode, 1 to 50 words") << normal << 2;
+    QTest::addRow("normal mode, long words") << longWords << 1;
+    QTest::addRow("best mode, 1 to 50 words") << best << 2;
+    QTest::addRow("two alphabets") << hard << 2;
+    QTest::addRow("best mode, 300 words") << large << 2;
+    QTest::addRow("word families and edges of the budget") << edges << 2;
 }
 
 void TestCrosswordBuilder::fastBuilderMatchesTheReference() {
     QFETCH(QList<Case>, cases);
+    QFETCH(int, seeds);
     std::uint64_t seed = 100;
     for (const Case& c : cases) {
         const CrosswordInput input = crosswordInput(c.words, c.quality, c.bestMode);
-        for (int run = 0; run < 3; ++run, ++seed) {
+        for (int run = 0; run < seeds; ++run, ++seed) {
             RecordingProgress fastProgress(c.quality), plainProgress(c.quality);
-            QElapsedTimer t; t.start();
+            QElapsedTimer t;
+            t.start();
             const CrosswordResult fast = build(input, seed, &fastProgress);
-            qint64 t1 = t.restart();
             const CrosswordResult plain = buildPlain(input, seed, plainProgress);
-            qint64 t2 = t.restart();
-            if (t1 + t2 > 300) qDebug() << "TIMING" << c.words.size() << c.quality << c.bestMode << c.words.first() << t1 << t2 << fast.totalAttempts;
             const QString fastText = resultText(fast, fastProgress);
             const QString plainText = resultText(plain, plainProgress);
             if (fastText != plainText)

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -121,6 +122,14 @@ void retype(QLineEdit* box, const QString& text) {
 
 void pressEnter(QWidget* box) {
     QTest::keyClick(box, Qt::Key_Return);
+}
+
+QStringList visibleWindows() {
+    QStringList names;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !window->objectName().isEmpty())
+            names << window->objectName();
+    return names;
 }
 
 bool activate(QWidget* window) {

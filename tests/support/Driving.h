@@ -35,6 +35,9 @@ void typeText(QWidget* box, const QString& text);
 void retype(QLineEdit* box, const QString& text);
 void pressEnter(QWidget* box);
 
+// The names of the program's visible windows (their object names), in no particular order.
+QStringList visibleWindows();
+
 // Activates `window` as a click on it would, and waits until the program has seen it.
 bool activate(QWidget* window);
 

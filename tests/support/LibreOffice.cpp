@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QUrl>
 
 namespace LibreOffice {
@@ -47,6 +48,15 @@ QString plainText(const QString& work, const QString& input, QString& error) {
     const QString text =
         convert(work, input, "txt:Text (encoded):UTF8", "txt", QDir(work).filePath("text"), error);
     return text.isEmpty() ? QString() : blanksAsSpaces(readUtf8(text));
+}
+
+void compareText(const QString& work, const QString& file, const QString& expected) {
+    QString error;
+    QString text = plainText(work, file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (text == expected + "\n")
+        text.chop(1);
+    QCOMPARE(text, expected);
 }
 
 QString readUtf8(const QString& path) {

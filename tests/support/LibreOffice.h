@@ -17,6 +17,10 @@ QString convert(const QString& work, const QString& input, const QString& filter
 // blanksAsSpaces leaves them; an empty string with the reason in `error` when it failed.
 QString plainText(const QString& work, const QString& input, QString& error);
 
+// Fails the calling test (QTest's failure state) unless what LibreOffice reads from `file` is `expected`,
+// apart from the line feed its text export ends the last paragraph with.
+void compareText(const QString& work, const QString& file, const QString& expected);
+
 // A UTF-8 text file, without its byte-order mark, with CR LF turned into LF.
 QString readUtf8(const QString& path);
 

@@ -264,6 +264,8 @@ QStringList unreadableCaptions(QWidget* window) {
     return findings;
 }
 
+constexpr int kBorderSlack = 4; // pixels
+
 QStringList cutOff(QWidget* window) {
     QStringList findings;
     if (QScreen* screen = window->screen(); screen && !screen->geometry().contains(window->frameGeometry()))
@@ -283,16 +285,21 @@ QStringList cutOff(QWidget* window) {
                             .arg(needed.width())
                             .arg(needed.height());
     }
+    const auto slack = [](const QRect& r) {
+        return r.adjusted(-kBorderSlack, -kBorderSlack, kBorderSlack, kBorderSlack);
+    };
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!shownPlainly(window, w))
             continue;
         const QRect placed = inWindow(window, w, w->rect());
-        if (!window->rect().contains(placed)) {
+        // A document's frame may sit a border's width past the window's edge (the worksheet documents are
+        // placed so); a control cut off by more than that is what a person notices.
+        if (!slack(window->rect()).contains(placed)) {
             findings << QStringLiteral("%1 stands outside the window").arg(nameOf(w));
             continue;
         }
         if (QWidget* parent = w->parentWidget();
-            parent && parent != window && !parent->rect().contains(w->geometry()))
+            parent && parent != window && !slack(parent->rect()).contains(w->geometry()))
             findings << QStringLiteral("%1 is cut off by %2").arg(nameOf(w), nameOf(parent));
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             const bool fits = label->wordWrap() && label->hasHeightForWidth()

@@ -1,0 +1,22 @@
+#include "activities/SheetHeading.h"
+
+#include "editor/WorksheetEditor.h"
+
+TextStyle timesStyle(double points, bool bold, bool italic, int alignment) {
+    TextStyle style;
+    style.fontName = QStringLiteral("Times New Roman");
+    style.fontSize = points;
+    style.bold = bold;
+    style.italic = italic;
+    style.alignment = alignment;
+    return style;
+}
+
+void WriteSheetHeading(WorksheetEditor& editor, const QString& worksheetTitle) {
+    RichTextDocument* quiz = editor.QuizBox;
+    quiz->SetText(QString());
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(10, false, false, Alignment::Centre)});
+    editor.WriteNameDateLine();
+    quiz->AppendStyledText(StyledRun{QLatin1Char('\n') + worksheetTitle + QLatin1Char('\n'),
+                                     timesStyle(18, true, false, Alignment::Centre)});
+}
