@@ -11,6 +11,7 @@
 #include "platform/Twips.h"
 #include "puzzles/CrossWord.h"
 #include "puzzles/CrossWordFill.h"
+#include "puzzles/CrosswordBuilder.h"
 #include "puzzles/CrosswordLayout.h"
 #include "puzzles/CrosswordNumbering.h"
 #include "puzzles/CrosswordTiming.h"
@@ -73,7 +74,7 @@ std::optional<QColor> CrossPrint::BackgroundColor(int index) {
     return QColor(option.red, option.green, option.blue);
 }
 
-CrossPrint::CrossPrint() {
+CrossPrint::CrossPrint() : result_(std::make_unique<CrosswordResult>()) {
     setObjectName(QStringLiteral("CrossPrint"));
     setWindowTitle(QStringLiteral("Success!"));
 
@@ -140,6 +141,8 @@ CrossPrint::CrossPrint() {
     setFixedSize(600, 400);
 }
 
+CrossPrint::~CrossPrint() = default;
+
 void CrossPrint::Form_Load() {
     Twips::centre(this);
     Pictures::setBackground(this, ProgramFolder::file(QStringLiteral("tavrelobackground.jpg")));
@@ -153,7 +156,7 @@ void CrossPrint::Form_Load() {
         return;
     }
     FillPreviewGrid();
-    NumberClues(result_);
+    NumberClues(*result_);
     ShowClueNumbers();
     WriteClueLists();
     Timer1->setInterval(CrosswordTiming::intervals().resultTick);
@@ -163,9 +166,9 @@ void CrossPrint::Form_Load() {
 void CrossPrint::RunBuild() {
     PleaseWait* wait = Forms::get<PleaseWait>();
     ProgressWindow progress(wait);
-    result_ = BuildCrossword(CrosswordInputFromModule1(), RandomSource::global(), progress);
-    StoreCrosswordResult(result_);
-    if (!result_.BuildFailed)
+    *result_ = BuildCrossword(CrosswordInputFromModule1(), RandomSource::global(), progress);
+    StoreCrosswordResult(*result_);
+    if (!result_->BuildFailed)
         return;
     wait->ShowFailure();
     Forms::unload<CrossWord>();
@@ -183,13 +186,13 @@ void CrossPrint::FillPreviewGrid() {
     for (int x = 1; x <= CrosswordLayout::kColumns; ++x) {
         for (int y = 1; y <= CrosswordLayout::kRows; ++y) {
             ClickableLabel* square = page->Square[std::size_t(CrosswordLayout::squareIndex(x, y))];
-            if (!result_.hasLetter(x, y)) {
+            if (!result_->hasLetter(x, y)) {
                 square->hide();
                 continue;
             }
             square->show();
             square->setFont(font);
-            square->setText(QString(result_.LetterGrid[std::size_t(x)][std::size_t(y)]));
+            square->setText(QString(result_->LetterGrid[std::size_t(x)][std::size_t(y)]));
             square->setGeometry(
                 GridPage::pixelRect(CrosswordLayout::previewSquare(x, y, screenWidth, screenHeight)));
         }
@@ -198,7 +201,7 @@ void CrossPrint::FillPreviewGrid() {
 
 void CrossPrint::ShowClueNumbers() {
     NewCross1* page = Forms::get<NewCross1>();
-    const EmptyGridSquares squares = NumberedSquares(result_);
+    const EmptyGridSquares squares = NumberedSquares(*result_);
     for (std::size_t i = 0; i < squares.size(); ++i) {
         if (!squares[i].visible)
             continue;
@@ -208,7 +211,7 @@ void CrossPrint::ShowClueNumbers() {
 }
 
 void CrossPrint::WriteClueLists() {
-    const CrosswordClueLists lists = FillClueLists(result_, Module1.ListMeanings, Module1.WorksheetTitle);
+    const CrosswordClueLists lists = FillClueLists(*result_, Module1.ListMeanings, Module1.WorksheetTitle);
     CrossWordFill* fill = Forms::get<CrossWordFill>();
     fill->ClueBox->SetText(lists.ClueBox);
     fill->ClueBox2->SetText(lists.ClueBox2);

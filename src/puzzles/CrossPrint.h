@@ -1,15 +1,16 @@
 #pragma once
 
 #include "platform/Forms.h"
-#include "puzzles/CrosswordBuilder.h"
 
 #include <QColor>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class ClickableLabel;
+struct CrosswordResult;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,6 +25,7 @@ class CrossPrint : public QWidget, public Form {
     Q_OBJECT
 public:
     CrossPrint();
+    ~CrossPrint() override;
     void Form_Load() override;
     void Form_Activate() override;
 
@@ -44,7 +46,7 @@ public:
     QTimer* Timer1 = nullptr;
 
     // The accepted build, numbered (empty after a build that gave up).
-    const CrosswordResult& Result() const { return result_; }
+    const CrosswordResult& Result() const { return *result_; }
     std::int16_t BackgroundChoice = 0;
     std::int16_t BuildFailed = 0;
 
@@ -70,6 +72,6 @@ private:
     void LayOutAnswerGrid();
     void LayOutPuzzleGrid();
 
-    CrosswordResult result_;
+    std::unique_ptr<CrosswordResult> result_;
     bool tickRunning_ = false;
 };

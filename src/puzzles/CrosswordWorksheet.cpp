@@ -1,5 +1,6 @@
 #include "puzzles/CrosswordWorksheet.h"
 
+#include "activities/SheetHeading.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/ReentryGuard.h"
@@ -14,16 +15,11 @@
 
 namespace {
 
-const QString kTimes = QStringLiteral("Times New Roman");
-
-TextStyle timesStyle(double points, bool bold, bool italic, bool underline) {
-    TextStyle s;
-    s.fontName = kTimes;
-    s.fontSize = points;
-    s.bold = bold;
-    s.italic = italic;
-    s.underline = underline;
-    return s;
+// Times New Roman as the clue lists and the key's heading want it, left aligned unless said otherwise.
+TextStyle underlined(double points, bool bold, bool underline, int alignment = Alignment::Left) {
+    TextStyle style = timesStyle(points, bold, false, alignment);
+    style.underline = underline;
+    return style;
 }
 
 TextStyle aligned(int alignment) {
@@ -47,16 +43,12 @@ void CrosswordWorksheet::Form_Load() {
     // the teacher does can move the place where the puzzle's picture goes.
     Editor->setEnabled(false);
     RichTextDocument* quiz = Editor->QuizBox;
-    quiz->SetText(QString());
-    TextStyle nameLine = timesStyle(10, false, false, false);
-    nameLine.alignment = Alignment::Centre;
-    quiz->AppendStyledText(StyledRun{QString(), nameLine});
-    Editor->WriteNameDateLine();
-    TextStyle heading = timesStyle(18, true, false, false);
-    heading.alignment = Alignment::Centre;
-    quiz->AppendStyledText(
-        StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QLatin1Char('\n'), heading});
-    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, false)});
+    WriteSheetHeading(*Editor, Module1.WorksheetTitle);
+    TextStyle directions;
+    directions.fontSize = 12;
+    directions.bold = true;
+    directions.italic = true;
+    quiz->AppendStyledText(StyledRun{QString(), directions});
     WriteDirections();
     TextStyle plain;
     plain.bold = false;
@@ -80,10 +72,9 @@ void CrosswordWorksheet::WriteDirections() {
 void CrosswordWorksheet::WriteAnswerKeyHeader() {
     RichTextDocument* key = Editor->AnswerBox1;
     key->SetText(QString());
-    TextStyle heading = timesStyle(16, true, false, true);
-    heading.alignment = Alignment::Centre;
     key->AppendStyledText(
-        StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QStringLiteral(" Answer Key\n\n"), heading});
+        StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QStringLiteral(" Answer Key\n\n"),
+                  underlined(16, true, true, Alignment::Centre)});
     TextStyle after = aligned(Alignment::Left);
     after.underline = false;
     key->AppendStyledText(StyledRun{QString(), after});
@@ -98,18 +89,16 @@ void CrosswordWorksheet::WriteClueLists() {
         fill->ClueBox->SetText(across);
     }
     const QString down = fill ? fill->ClueBox2->Text() : QString();
-    quiz->AppendStyledText(StyledRun{QStringLiteral("Across:\n"), timesStyle(12, true, false, true)});
-    quiz->AppendStyledText(StyledRun{across + QStringLiteral("\n\n"), timesStyle(10, false, false, false)});
-    quiz->AppendStyledText(StyledRun{QStringLiteral("Down:\n"), timesStyle(12, true, false, true)});
-    quiz->AppendStyledText(StyledRun{down, timesStyle(10, false, false, false)});
+    quiz->AppendStyledText(StyledRun{QStringLiteral("Across:\n"), underlined(12, true, true)});
+    quiz->AppendStyledText(StyledRun{across + QStringLiteral("\n\n"), underlined(10, false, false)});
+    quiz->AppendStyledText(StyledRun{QStringLiteral("Down:\n"), underlined(12, true, true)});
+    quiz->AppendStyledText(StyledRun{down, underlined(10, false, false)});
     Forms::unload<CrossWordFill>();
 }
 
 bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, const QString& missing) {
     QImage picture = RichTextDocument::PastePicture();
-    // Each picture goes in once: a page that fails to hand over the next one never repeats this one.
-    RichTextDocument::SetPastePicture(QImage());
-    if (picture.isNull() || picture.width() == 0 || picture.height() == 0) {
+    if (picture.isNull()) {
         Dialogs::message(missing, QStringLiteral("Error!"));
         return false;
     }
@@ -121,6 +110,7 @@ bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, con
     document->SetSelStart(position);
     document->SetSelAlignment(Alignment::Centre);
     const bool pasted = document->PasteAtCaret(position);
+    // Each picture goes in once.
     RichTextDocument::SetPastePicture(QImage());
     return pasted;
 }

@@ -18,6 +18,7 @@
 #include "puzzles/CrossPrint.h"
 #include "puzzles/CrossWord.h"
 #include "puzzles/CrossWordFill.h"
+#include "puzzles/CrosswordBuilder.h"
 #include "puzzles/CrosswordTiming.h"
 #include "puzzles/CrosswordWorksheet.h"
 #include "puzzles/NewCross1.h"

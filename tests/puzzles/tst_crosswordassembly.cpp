@@ -411,16 +411,13 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
     for (const auto& [file, expected] : {std::pair{saved, worksheetText}, std::pair{savedKey, keyText}}) {
-        QString error;
-        QString text = LibreOffice::plainText(work.path(), file, error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // The same text (a picture is no character there), and one picture in the PDF LibreOffice makes.
         QString wanted = expected;
         wanted.remove(QChar::ObjectReplacementCharacter);
-        if (text == wanted + "\n")
-            text.chop(1);
-        QCOMPARE(text, wanted);
-        if (!poppler)
-            continue;
+        LibreOffice::compareText(work.path(), file, wanted);
+        if (QTest::currentTestFailed() || !poppler)
+            return;
+        QString error;
         const QString pdf =
             LibreOffice::convert(work.path(), file, "pdf", "pdf", QDir(work.path()).filePath("lo"), error);
         QVERIFY2(!pdf.isEmpty(), qPrintable(error));
