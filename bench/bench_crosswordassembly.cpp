@@ -1,17 +1,18 @@
 // The crossword worksheet's assembly: from "Edit as Worksheet" on an accepted build of the 40 ordinary words
-// to "All done!", with the timers as the program runs them, offscreen: both grid pages laid out, their
-// pictures taken and pasted, the texts and clue lists written.
+// to "All done!", offscreen: both grid pages laid out, their pictures taken and pasted, the texts and clue
+// lists written; with the timers as the program runs them, and with every wait cut to 1 ms.
+#include "BenchSupport.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
 #include "platform/RandomSource.h"
 #include "platform/Twips.h"
 #include "puzzles/CrossPrint.h"
 #include "puzzles/CrossWord.h"
+#include "puzzles/CrosswordTiming.h"
 #include "puzzles/CrosswordWorksheet.h"
 #include "puzzles/PleaseWait.h"
 #include "state/Module1.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -20,15 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
 
 // Answers every box with OK (or Yes) and ends the waiting loop at "All done!".
 class QuietDialogs : public DialogService {
@@ -84,12 +76,17 @@ CrossPrint* acceptedBuild(const QStringList& words) {
 }
 
 void AssembleCrosswordWorksheet(benchmark::State& state) {
-    application();
+    benchApplication();
     const QStringList words = benchWords();
     if (words.size() != 40) {
         state.SkipWithError("words-40.txt not found");
         return;
     }
+    // 0: the timers as the program runs them; 1: every wait 1 ms, which leaves the assembly's own work.
+    if (state.range(0) == 1)
+        CrosswordTiming::intervals() = {1, 1, 1, 1, 1};
+    else
+        CrosswordTiming::intervals() = CrosswordTiming::Intervals{};
     QTemporaryDir folder;
     Twips::setScreenSizeForTesting(800, 600);
     RandomSource::global().setSeed(40);
@@ -121,6 +118,12 @@ void AssembleCrosswordWorksheet(benchmark::State& state) {
     }
     Forms::reset();
 }
-BENCHMARK(AssembleCrosswordWorksheet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(AssembleCrosswordWorksheet)
+    ->ArgName("waits_1ms")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
