@@ -10,12 +10,13 @@ cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DTAVRELO_T
 cmake --build "$here/build-release" --parallel "$(nproc)"
 
 # The program folder: created when missing and given every shipped file it does not hold yet, so a
-# teacher's lists and settings are never overwritten.
+# teacher's lists and settings are never overwritten. A shipped folder (the clip art) is copied whole only
+# when the program folder has none of that name: what the teacher added to it or took out of it stays so.
 folder="$HOME/Tavrelo"
 mkdir -p "$folder"
 for file in "$here"/data/*; do
     name=$(basename "$file")
-    [ -e "$folder/$name" ] || cp "$file" "$folder/$name"
+    [ -e "$folder/$name" ] || cp -R "$file" "$folder/$name"
 done
 
 cd "$folder"

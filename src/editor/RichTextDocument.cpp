@@ -3,13 +3,13 @@
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
+#include "platform/Pictures.h"
 #include "platform/PrintFailure.h"
 #include "platform/Twips.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -488,6 +488,13 @@ void RichTextDocument::insertPicture(QTextCursor& cursor, const QString& name, Q
     cursor.insertImage(format);
 }
 
+QSize RichTextDocument::fittedToPage(QSize pixels) {
+    const QSize page(Twips::toPixels(kPageTextWidth), Twips::toPixels(kPageTextHeight));
+    if (pixels.width() <= page.width() && pixels.height() <= page.height())
+        return pixels;
+    return pixels.scaled(page, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
 bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > Rtf::Pictures::kMaxBytes) {
@@ -507,12 +514,8 @@ bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
         size = image.size();
     } else {
         // Bitmaps and the other kinds are kept as PNG.
-        QImageReader reader(path);
-        const QSize pixels = reader.size();
-        QImage image;
-        if (!pixels.isValid() || pixels.width() > Rtf::Pictures::kMaxSide ||
-            pixels.height() > Rtf::Pictures::kMaxSide ||
-            qint64(pixels.width()) * pixels.height() > Rtf::Pictures::kMaxPixels || !reader.read(&image)) {
+        const QImage image = Pictures::read(path, Rtf::Pictures::kMaxSide, Rtf::Pictures::kMaxPixels);
+        if (image.isNull()) {
             lastError_ = QStringLiteral("The picture \"%1\" cannot be read.").arg(path);
             return false;
         }
@@ -521,7 +524,7 @@ bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     }
     Operation op(this);
     QTextCursor cursor = textCursor();
-    insertPicture(cursor, name, size);
+    insertPicture(cursor, name, fittedToPage(size));
     setTextCursor(cursor);
     return true;
 }

@@ -66,8 +66,16 @@ public:
     // LastError() then says why.
     bool SelPrint(QPrinter& printer);
 
-    // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read.
+    // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read. A
+    // picture larger than a page's text area is shown at the largest size that fits it, keeping its
+    // proportions; its pixels (for PNG and JPEG its very bytes) are kept as they are, for printing sharp.
     bool InsertPictureAtCaret(const QString& path);
+    // The text area of a page, in twips: letter paper with the margins word processors give a file that names
+    // none (1.25 inches at the sides, 1 inch above and below); six inches wide also fit A4 with its usual
+    // margins.
+    static constexpr int kPageTextWidth = 8640;
+    static constexpr int kPageTextHeight = 12960;
+    static QSize fittedToPage(QSize pixels);
     // Puts the picture handed over with SetPastePicture at `position`, in the alignment set there before;
     // false when no picture was handed over.
     bool PasteAtCaret(int position);

@@ -1,4 +1,5 @@
 // The toolbar commands of the worksheet editor: the view switch, Save, Print, QuickWord, Clipart and Quit.
+#include "editor/AddPic.h"
 #include "editor/WorksheetEditor.h"
 #include "editor/WorksheetFiles.h"
 #include "platform/Dialogs.h"
@@ -176,7 +177,7 @@ void WorksheetEditor::OpenInWordProcessor() {
 void WorksheetEditor::AddClipart() {
     Module1.ClipArtPending = true;
     Module1.CallingForm = QString::fromLatin1(Row.clipArtKey);
-    // CLIP-ART CHOOSER: replace this line with Forms::show<AddPic>(); once AddPic exists.
+    Forms::show<AddPic>();
 }
 
 void WorksheetEditor::EndProgram() {

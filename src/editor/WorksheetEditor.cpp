@@ -3,6 +3,7 @@
 #include "app/AboutForm.h"
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
+#include "editor/LiveEditors.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -122,6 +123,11 @@ WorksheetEditor::WorksheetEditor(QMainWindow* window, WorksheetWindow which)
 
     connect(QuizBox, &RichTextDocument::SelChange, this, &WorksheetEditor::QuizBox_SelChange);
     Window->installEventFilter(this);
+    LiveEditors::add(this);
+}
+
+WorksheetEditor::~WorksheetEditor() {
+    LiveEditors::remove(this);
 }
 
 void WorksheetEditor::buildToolbar() {

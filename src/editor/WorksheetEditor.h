@@ -26,6 +26,7 @@ class WorksheetEditor : public QWidget {
     Q_OBJECT
 public:
     WorksheetEditor(QMainWindow* window, WorksheetWindow which);
+    ~WorksheetEditor() override;
 
     const EditorRow& Row;
     QMainWindow* const Window;

@@ -105,3 +105,17 @@ const EditorRow& editorRow(WorksheetWindow window) {
     static const std::array<EditorRow, 7> rows = makeRows();
     return rows[static_cast<std::size_t>(window)];
 }
+
+std::optional<WorksheetWindow> clipArtWindow(const QString& key) {
+    // In the order the chooser tries them.
+    static constexpr WorksheetWindow order[] = {
+        WorksheetWindow::WordSearchForm, WorksheetWindow::Scramble, WorksheetWindow::RiddleForm,
+        WorksheetWindow::CodeForm,       WorksheetWindow::QuizForm, WorksheetWindow::CrosswordWorksheet,
+        WorksheetWindow::StudyGuideForm,
+    };
+    const QString lower = key.toLower();
+    for (WorksheetWindow window : order)
+        if (QString::fromLatin1(editorRow(window).clipArtKey).toLower() == lower)
+            return window;
+    return std::nullopt;
+}

@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // The seven worksheet windows share one editor; this table holds everything in which they differ, so a
 // window only names its row.
@@ -62,3 +63,7 @@ struct EditorRow {
 };
 
 const EditorRow& editorRow(WorksheetWindow window);
+
+// The window whose worksheet receives clip art for a key written into CallingForm: the keys compared in
+// lower case ("WordSearchForm" finds WordSearchForm), nothing for a key no window writes.
+std::optional<WorksheetWindow> clipArtWindow(const QString& key);

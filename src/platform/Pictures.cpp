@@ -1,6 +1,7 @@
 #include "platform/Pictures.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -50,6 +51,21 @@ bool show(QLabel* image, const QString& path) {
     const QPixmap picture(path);
     image->setPixmap(picture);
     return !picture.isNull();
+}
+
+QImage read(const QString& path, int maxSide, qint64 maxPixels, QSize fitInto) {
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize pixels = reader.size();
+    if (!pixels.isValid() || pixels.isEmpty() || pixels.width() > maxSide || pixels.height() > maxSide ||
+        qint64(pixels.width()) * pixels.height() > maxPixels)
+        return {};
+    if (fitInto.isValid() && (pixels.width() > fitInto.width() || pixels.height() > fitInto.height()))
+        reader.setScaledSize(pixels.scaled(fitInto, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    QImage image;
+    if (!reader.read(&image))
+        return {};
+    return image;
 }
 
 } // namespace Pictures

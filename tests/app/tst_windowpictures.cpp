@@ -29,6 +29,7 @@
 #include "app/ProgramOptions.h"
 #include "app/QuickWordOption.h"
 #include "app/Title.h"
+#include "editor/AddPic.h"
 #include "editor/WorksheetEditor.h"
 #include "lists/AddWord.h"
 #include "lists/ChangeListName.h"
@@ -212,6 +213,14 @@ EditList* listEditor() {
     return opened<EditList>();
 }
 
+// The shipped clip art in the program folder's "clipart" folder, as a fresh install has it.
+void copyShippedClipArt() {
+    const QDir shipped(QStringLiteral(TAVRELO_SOURCE_DIR "/data/clipart"));
+    QDir().mkdir(QStringLiteral("clipart"));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), QDir(QStringLiteral("clipart")).filePath(name));
+}
+
 // ---- The windows ----
 
 struct Road {
@@ -290,6 +299,18 @@ const Road kRoads[] = {
     {"QuizForm",
      [](ScriptedDialogs&) -> QWidget* {
          return quiz();
+     }},
+    {"AddPic",
+     [](ScriptedDialogs&) -> QWidget* {
+         copyShippedClipArt();
+         QuizForm* sheet = quiz();
+         if (!sheet)
+             return nullptr;
+         clickTool(sheet, "Clipart");
+         AddPic* chooser = opened<AddPic>();
+         if (chooser)
+             clickRow(chooser->File1, QStringLiteral("apple.bmp"));
+         return chooser;
      }},
     {"ScrambleOption1",
      [](ScriptedDialogs&) -> QWidget* {

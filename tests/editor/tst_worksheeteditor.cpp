@@ -6,6 +6,7 @@
 #include "WindowTestCase.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
+#include "editor/AddPic.h"
 #include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
@@ -1402,7 +1403,12 @@ void TestWorksheetEditor::clipart() {
     clickTool(editor, "Clipart");
     QVERIFY(Module1.ClipArtPending);
     QCOMPARE(Module1.CallingForm, key);
+    // The clip-art chooser opens above the window, which stays open.
+    AddPic* chooser = Forms::find<AddPic>();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->pattern(), QString("*.bmp"));
     QVERIFY(editor->Window->isVisible());
+    QVERIFY(Forms::isLoaded(editor->Window));
 }
 
 QTEST_MAIN(TestWorksheetEditor)

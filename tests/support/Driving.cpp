@@ -1,13 +1,17 @@
 #include "Driving.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace Driving {
 
@@ -98,6 +102,37 @@ void doubleClickRow(QListWidget* list, const QString& text) {
 void doubleClickEmptyPart(QListWidget* list) {
     const QPoint at(list->viewport()->width() / 2, list->viewport()->height() - 2);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void chooseEntry(QComboBox* list, const QString& text) {
+    const int index = list->findText(text);
+    if (index < 0) {
+        QTest::qFail(qPrintable("no entry " + text), __FILE__, __LINE__);
+        return;
+    }
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(view, Qt::Key_Return);
+}
+
+QStringList treeTexts(const QTreeWidget* tree) {
+    QStringList texts;
+    for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+void doubleClickTreeRow(QTreeWidget* tree, const QString& text) {
+    const QList<QTreeWidgetItem*> found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (found.isEmpty()) {
+        QTest::qFail(qPrintable("no row " + text), __FILE__, __LINE__);
+        return;
+    }
+    tree->scrollToItem(found.first());
+    const QPoint at = tree->visualItemRect(found.first()).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
 }
 
 void typeText(QWidget* box, const QString& text) {

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <QTest>
 
+class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QObject;
+class QTreeWidget;
 class QWidget;
 
 // Driving windows as a user does: buttons by name, toolbar buttons by caption, list rows by text or row,
@@ -28,6 +30,13 @@ void doubleClickRow(QListWidget* list, int row);
 void doubleClickRow(QListWidget* list, const QString& text);
 // A double-click below the last row, where no row is.
 void doubleClickEmptyPart(QListWidget* list);
+
+// Chooses the entry `text` from a drop-down list: opens it and presses Enter on the entry.
+void chooseEntry(QComboBox* list, const QString& text);
+
+// Double-clicks the row of a tree (a folder list) that shows `text`.
+void doubleClickTreeRow(QTreeWidget* tree, const QString& text);
+QStringList treeTexts(const QTreeWidget* tree);
 
 // Types `text` key by key, any character included.
 void typeText(QWidget* box, const QString& text);
