@@ -1,6 +1,7 @@
 #include "puzzles/CrossPrint.h"
 
 #include "app/ProgramFolder.h"
+#include "editor/AddPic.h"
 #include "editor/RichTextDocument.h"
 #include "lists/PickWords.h"
 #include "platform/ClickableLabel.h"
@@ -266,7 +267,8 @@ void CrossPrint::ApplyPuzzleBackground() {
 
 void CrossPrint::Command4_Click() {
     Module1.ClipArtPending = false;
-    // The clip-art chooser AddPic, in its crossword mode, is shown here above this window.
+    // In its crossword mode the chooser hands the picture to the grid pages, which take it themselves.
+    Forms::show<AddPic>();
 }
 
 // --- Preview, remake, worksheet, quit

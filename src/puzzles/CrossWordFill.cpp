@@ -1,10 +1,12 @@
 #include "puzzles/CrossWordFill.h"
 
+#include "editor/CrosswordBackground.h"
 #include "editor/RichTextDocument.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 
 CrossWordFill::CrossWordFill() {
     setObjectName(QStringLiteral("CrossWordFill"));
@@ -22,6 +24,10 @@ CrossWordFill::CrossWordFill() {
     CrossImage->setScaledContents(true);
     CrossImage->setGeometry(0, 0, 600, 400);
     CrossImage->hide();
+    CrosswordBackground::attach(this, [this](const CrosswordBackground::Picture& picture) {
+        CrossImage->setPixmap(QPixmap::fromImage(picture.image));
+        return true;
+    });
 
     ClueBox = new RichTextDocument(this);
     ClueBox->setObjectName(QStringLiteral("ClueBox"));

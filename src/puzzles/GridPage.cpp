@@ -1,5 +1,6 @@
 #include "puzzles/GridPage.h"
 
+#include "editor/CrosswordBackground.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 #include "state/Module1.h"
 
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -37,6 +39,12 @@ GridPage::GridPage(const char* name, int squareCount, bool loadsWorksheet) : loa
     CrossImage->setCursor(Qt::ArrowCursor);
     CrossImage->setScaledContents(true);
     CrossImage->hide();
+    sizeBackgroundPicture(Twips::screenWidth(), Twips::screenHeight());
+    // The picture "Choose picture..." finds; shown when the background option is the picture.
+    CrosswordBackground::attach(this, [this](const CrosswordBackground::Picture& picture) {
+        CrossImage->setPixmap(QPixmap::fromImage(picture.image));
+        return true;
+    });
 
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(14.25);

@@ -2,9 +2,15 @@
 // and by label, "Choose picture..." only for the picture, the preview's squares, and the layouts
 // "Edit as Worksheet" gives both grids, with and without autosizing, on the 800 x 600 screen.
 #include "CrosswordRoad.h"
+#include "editor/AddPic.h"
+#include "editor/WorksheetEditor.h"
 
+#include <QDir>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextImageFormat>
 
 using namespace CrosswordRoad;
 using namespace CrosswordLayout;
@@ -16,6 +22,8 @@ const QStringList kLabels = {
 const QList<QColor> kColours = {QColor(255, 255, 255), QColor(0, 0, 0),    QColor(192, 192, 192),
                                 QColor(0, 192, 0),     QColor(0, 0, 255),  QColor(255, 128, 128),
                                 QColor(255, 255, 128), QColor(255, 0, 255)};
+
+const QColor kSun(255, 160, 0);
 
 void choose(CrossPrint* result, int index, bool byLabel) {
     if (byLabel)
@@ -39,6 +47,7 @@ private slots:
     void pictureBackground_data();
     void pictureBackground();
     void choosePictureServesTheCrossword();
+    void choosePictureAfterARemakeInsertsNothing();
     void previewSquares();
     void editAsWorksheetLayouts_data();
     void editAsWorksheetLayouts();
@@ -50,6 +59,11 @@ void TestCrossPrint::init() {
     WindowTestCase::init();
     shortenTimers();
     folder->writeLines("TheLists.dat", listFileLines({{"Farm Animals", kFarm}}));
+    // A picture for "Choose picture...", in the clip-art folder the chooser starts in.
+    QImage sun(64, 48, QImage::Format_RGB32);
+    sun.fill(kSun);
+    QVERIFY(QDir(folder->path()).mkpath("clipart"));
+    QVERIFY(sun.save(folder->filePath("clipart/sun.bmp"), "BMP"));
 }
 
 CrossPrint* TestCrossPrint::result() {
@@ -152,7 +166,53 @@ void TestCrossPrint::choosePictureServesTheCrossword() {
     choose(window, 8, false);
     clickButton(window, "Command4");
     QVERIFY(!Module1.ClipArtPending);
+    AddPic* chooser = Forms::find<AddPic>();
+    QVERIFY(chooser && chooser->isVisible());
     QVERIFY(window->isVisible());
+    QCOMPARE(chooser->pattern(), AddPic::kCrosswordPattern);
+    clickRow(chooser->File1, "sun.bmp");
+    clickButton(chooser, "Command1");
+    QVERIFY(!Forms::isLoaded<AddPic>());
+    // All three pages hold the picture, shown while the picture is the background.
+    const QList<QLabel*> images = {Forms::find<CrossWord>()->CrossImage, Forms::find<NewCross1>()->CrossImage,
+                                   Forms::find<CrossWordFill>()->CrossImage};
+    for (QLabel* image : images) {
+        QCOMPARE(image->pixmap().size(), QSize(64, 48));
+        QCOMPARE(image->pixmap().toImage().pixelColor(10, 10), kSun);
+        QVERIFY(!image->isHidden());
+    }
+    // The worksheet's grid stands on it.
+    dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
+    dialogs->expectMessage(kAllDone, "All done!");
+    clickButton(window, "Command5");
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000));
+    CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
+    QVERIFY(sheet);
+    const QTextDocument* document = sheet->Editor->QuizBox->document();
+    QImage puzzle;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                puzzle = document
+                             ->resource(QTextDocument::ImageResource,
+                                        QUrl(it.fragment().charFormat().toImageFormat().name()))
+                             .value<QImage>();
+    QVERIFY(!puzzle.isNull());
+    QCOMPARE(puzzle.pixelColor(puzzle.width() - 1, puzzle.height() - 1), kSun);
+}
+
+void TestCrossPrint::choosePictureAfterARemakeInsertsNothing() {
+    CrossPrint* window = result();
+    QVERIFY(window);
+    choose(window, 8, false);
+    clickButton(window, "Command4");
+    QVERIFY(Forms::isLoaded<AddPic>());
+    // The pages it would serve go with the remake; the chooser closes without a picture.
+    clickButton(window, "Command6");
+    QTRY_VERIFY(!Forms::isLoaded<AddPic>());
+    CrossPrint* again = waitForResult();
+    QVERIFY(again);
+    QVERIFY(Forms::find<CrossWord>()->CrossImage->pixmap().isNull());
 }
 
 void TestCrossPrint::previewSquares() {
