@@ -403,6 +403,7 @@ bool RichTextDocument::LoadFile(const QString& path) {
     Operation op(this, true);
     document()->setUndoRedoEnabled(false);
     Rtf::apply(reader.content(), document());
+    page_ = reader.content().page.value_or(PageLayout::standard());
     document()->setUndoRedoEnabled(true);
     QTextCursor cursor(document());
     setTextCursor(cursor);
@@ -417,7 +418,7 @@ bool RichTextDocument::SaveFile(const QString& path, int format) {
         lastError_ = file.errorString();
         return false;
     }
-    file.write(Rtf::write(*document()));
+    file.write(Rtf::write(*document(), page_));
     if (!file.commit()) {
         lastError_ = file.errorString();
         return false;
@@ -460,6 +461,8 @@ bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {
         return false;
     document.documentLayout()->setPaintDevice(&printer);
     const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    // The text runs from margin to margin, as in a word processor that opens the saved file.
+    document.setDocumentMargin(0);
     document.setPageSize(page);
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PageLayout.h"
 #include "editor/StyledText.h"
 
 #include <QColor>
@@ -56,14 +57,21 @@ public:
     void AppendStyledText(const StyledRun& run);
     void AppendStyledText(const StyledText& runs);
 
-    // Rich Text Format. On failure the document is unchanged and LastError() says why.
+    // Rich Text Format. On failure the document is unchanged and LastError() says why. A file that gives
+    // its page keeps it; one that does not is laid out on the program's page.
     bool LoadFile(const QString& path);
-    // Writes the whole document, creating or replacing the file at once (never half written).
+    // Writes the whole document with its page, creating or replacing the file at once (never half
+    // written).
     bool SaveFile(const QString& path, int format = 0);
     QString LastError() const { return lastError_; }
 
-    // Prints the selection, or the whole document when nothing is selected; false when printing failed, and
-    // LastError() then says why.
+    // The page the document is printed on and saved for: the program's page, or the one of the file it
+    // was loaded from.
+    const PageLayout& Page() const { return page_; }
+    void SetPage(const PageLayout& page) { page_ = page; }
+
+    // Prints the selection, or the whole document when nothing is selected, within the printer's page and
+    // margins; false when printing failed, and LastError() then says why.
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read. A
@@ -122,6 +130,7 @@ private:
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
     static bool printPages(QTextDocument& document, QPrinter& printer);
 
+    PageLayout page_ = PageLayout::standard();
     int operations_ = 0;
     int lastAnchor_ = 0;
     int lastPosition_ = 0;

@@ -104,6 +104,7 @@ void WorksheetEditor::PrintActivity() {
     restoreWorksheetView();
     QPrinter printer;
     printer.setCopyCount(1);
+    QuizBox->Page().applyTo(printer);
     const std::optional<PrinterChoice> choice = Dialogs::choosePrinter(printer, PrinterOptions{true, false});
     if (!choice)
         return;
@@ -122,17 +123,14 @@ void WorksheetEditor::PrintActivity() {
         RichTextDocument* answer = answerDocument();
         showAnswerKey(true); // the view button keeps its caption "Key"
         printer.setCopyCount(1);
+        // The key's own page: the crossword's is turned sideways.
+        answer->Page().applyTo(printer);
         if (!Dialogs::choosePrinter(printer, PrinterOptions{false, false})) {
             restoreWorksheetView();
             return;
         }
         answer->SetSelLength(0);
-        // The crossword's key is a wide grid picture.
-        if (Row.keyPrintsLandscape)
-            printer.setPageOrientation(QPageLayout::Landscape);
         const bool printed = answer->SelPrint(printer);
-        if (Row.keyPrintsLandscape)
-            printer.setPageOrientation(QPageLayout::Portrait);
         restoreWorksheetView();
         if (!printed) {
             Dialogs::message(QStringLiteral("The answer key could not be printed. ") + answer->LastError() +

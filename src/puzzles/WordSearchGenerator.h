@@ -36,7 +36,7 @@ private:
     std::array<char16_t, kSize * kSize> cells_{};
 };
 
-struct WordPlacement {
+struct SearchPlacement {
     int word = 0; // index into the words given, from 0
     int column = 0;
     int row = 0;
@@ -50,7 +50,7 @@ struct WordSearchPuzzle {
     int height = 0;
     bool gaveUp = false;
     // One per word that was placed, in the order of the words; empty after a give-up.
-    std::vector<WordPlacement> placements;
+    std::vector<SearchPlacement> placements;
 };
 
 // Hides every word in a grid of `width` columns by `height` rows (each clamped to 1..40), in a random

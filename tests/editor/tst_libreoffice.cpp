@@ -3,11 +3,13 @@
 // that it opened and saved again. Skipped only where LibreOffice is not installed (./test.sh installs it).
 #include "DocumentDump.h"
 #include "LibreOffice.h"
+#include "PdfFiles.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfReader.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -21,6 +23,23 @@ using LibreOffice::blanksAsSpaces;
 using LibreOffice::convert;
 using LibreOffice::readUtf8;
 using LibreOffice::soffice;
+
+// The rows and cells of every table of an HTML page as LibreOffice writes it, with their spans.
+QStringList tableStructure(const QString& html) {
+    QStringList tags;
+    const QRegularExpression tag("<(table|tr|td|th)\\b([^>]*)>", QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression span("(colspan|rowspan)=\"?(\\d+)", QRegularExpression::CaseInsensitiveOption);
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString entry = m.captured(1).toLower();
+        for (auto s = span.globalMatch(m.captured(2)); s.hasNext();) {
+            const QRegularExpressionMatch a = s.next();
+            entry += " " + a.captured(1).toLower() + "=" + a.captured(2);
+        }
+        tags << entry;
+    }
+    return tags;
+}
 
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
@@ -81,8 +100,17 @@ private slots:
     void init();
     void savedWorksheetOpensInLibreOffice();
     void readsWhatLibreOfficeWrites();
+    void libreOfficeFilesSurviveOpenAndSave_data();
+    void libreOfficeFilesSurviveOpenAndSave();
 
 private:
+    // What LibreOffice makes of a file.
+    struct Converted {
+        QString text, pdf, html;
+    };
+    // Each source of our own made into RTF by LibreOffice, opened here and saved again; both files converted.
+    void convertCorpus();
+    QMap<QString, std::pair<Converted, Converted>> corpus_;
     QTemporaryDir work;
 };
 
@@ -166,16 +194,100 @@ void TestLibreOffice::readsWhatLibreOfficeWrites() {
     QStringList paragraphs = doc.Text().split('\n');
     paragraphs.removeAll(QString());
     QCOMPARE(paragraphs, QStringList({"Vocabulary Quiz", "Plain italic under blue red",
-                                      QString::fromUtf8("Right Кириллица Ελληνικά 漢字 😀 café €"), "one\ttwo",
-                                      "three\tfour", "See the link here."}));
+                                      QString::fromUtf8("Right Кириллица Ελληνικά 漢字 😀 café €"), "one",
+                                      "two", "three", "four", "See the link here."}));
     QStringList dump = dumpDocument(*doc.document(), false);
     dump.removeIf([](const QString& line) { return line.endsWith('|'); });
-    QCOMPARE(dump.value(0), QString("centre|{Times New Roman 18 B auto}Vocabulary Quiz"));
-    QVERIFY2(dump.value(1).contains("{Arial 12 - auto}Plain {Arial 12 I auto}italic{Arial 12 - auto} "
-                                    "{Arial 12 U auto}under{Arial 12 - auto} {Arial 12 - #0000ff}blue"
-                                    "{Arial 12 - auto} {Arial 12 - #ff0000}red"),
+    // LibreOffice's paragraphs have space below them and lines a little apart; the table is a table.
+    QCOMPARE(dump.value(0), QString("centre sa140 sl276m|{Times New Roman 18 B auto}Vocabulary Quiz"));
+    QVERIFY2(dump.value(1).startsWith(
+                 "left sa140 sl276m|{Arial 12 - auto}Plain {Arial 12 I auto}italic{Arial 12 - auto} "
+                 "{Arial 12 U auto}under{Arial 12 - auto} {Arial 12 - #0000ff}blue"
+                 "{Arial 12 - auto} {Arial 12 - #ff0000}red"),
              qPrintable(dump.value(1)));
-    QVERIFY2(dump.value(2).startsWith("right|{Courier New 10 - auto}Right"), qPrintable(dump.value(2)));
+    QVERIFY2(dump.value(2).startsWith("right sa140 sl276m|{Courier New 10 - auto}Right"),
+             qPrintable(dump.value(2)));
+    QCOMPARE(dump.mid(3, 4), QStringList({"[cell 0,0]left|{Liberation Serif 12 - auto}one",
+                                          "[cell 0,1]left|{Liberation Serif 12 - auto}two",
+                                          "[cell 1,0]left|{Liberation Serif 12 - auto}three",
+                                          "[cell 1,1]left|{Liberation Serif 12 - auto}four"}));
+}
+
+const QStringList kLibreOfficeSources = {"libreoffice-shapes", "libreoffice-pagebreaks", "libreoffice-table",
+                                         "libreoffice-spacing"};
+
+void TestLibreOffice::convertCorpus() {
+    if (!corpus_.isEmpty())
+        return;
+    // LibreOffice takes seconds to start: every file goes through one run for each conversion.
+    const QDir dir(QDir(work.path()).filePath("corpus"));
+    QVERIFY(dir.mkpath("."));
+    QStringList sources;
+    for (const QString& name : kLibreOfficeSources) {
+        QVERIFY(QFile::copy(QString(TAVRELO_TEST_DATA) + "/libreoffice/" + name + ".fodt",
+                            dir.filePath(name + ".fodt")));
+        sources << dir.filePath(name + ".fodt");
+    }
+    QString error;
+    const QStringList originals =
+        LibreOffice::convertAll(work.path(), sources, "rtf", "rtf", dir.path(), error);
+    QVERIFY2(!originals.isEmpty(), qPrintable(error));
+    QStringList both;
+    for (int i = 0; i < originals.size(); ++i) {
+        RichTextDocument doc;
+        QVERIFY2(doc.LoadFile(originals[i]), qPrintable(doc.LastError()));
+        const QString saved = dir.filePath(kLibreOfficeSources[i] + "-saved.rtf");
+        QVERIFY(doc.SaveFile(saved));
+        both << originals[i] << saved;
+    }
+    const QString out = dir.filePath("out");
+    const QStringList texts =
+        LibreOffice::convertAll(work.path(), both, "txt:Text (encoded):UTF8", "txt", out, error);
+    QVERIFY2(!texts.isEmpty(), qPrintable(error));
+    const QStringList pdfs = LibreOffice::convertAll(work.path(), both, "pdf", "pdf", out, error);
+    QVERIFY2(!pdfs.isEmpty(), qPrintable(error));
+    const QStringList pages = LibreOffice::convertAll(work.path(), both, "html", "html", out, error);
+    QVERIFY2(!pages.isEmpty(), qPrintable(error));
+    for (int i = 0; i < kLibreOfficeSources.size(); ++i)
+        corpus_[kLibreOfficeSources[i]] = {Converted{texts[2 * i], pdfs[2 * i], pages[2 * i]},
+                                           Converted{texts[2 * i + 1], pdfs[2 * i + 1], pages[2 * i + 1]}};
+}
+
+void TestLibreOffice::libreOfficeFilesSurviveOpenAndSave_data() {
+    QTest::addColumn<QString>("source"); // our own page, which LibreOffice makes into its RTF
+    QTest::addColumn<int>("pictures");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("tables");
+    QTest::addRow("pictures in frames with fills") << "libreoffice-shapes" << 2 << 1 << 0;
+    QTest::addRow("page breaks") << "libreoffice-pagebreaks" << 0 << 3 << 0;
+    QTest::addRow("table with merged cells") << "libreoffice-table" << 0 << 1 << 1;
+    QTest::addRow("indents and spacing") << "libreoffice-spacing" << 0 << 1 << 0;
+}
+
+// A file that LibreOffice wrote, opened here and saved again, is the same file to LibreOffice: the same text,
+// the same pages, each picture once, the tables with their merged cells.
+void TestLibreOffice::libreOfficeFilesSurviveOpenAndSave() {
+    QFETCH(QString, source);
+    QFETCH(int, pictures);
+    QFETCH(int, pages);
+    QFETCH(int, tables);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed; ./test.sh installs it");
+    convertCorpus();
+    if (QTest::currentTestFailed())
+        return;
+    const auto [original, saved] = corpus_.value(source);
+    QCOMPARE(readUtf8(saved.text), readUtf8(original.text));
+    QCOMPARE(PdfFiles::pageCount(original.pdf), pages);
+    QCOMPARE(PdfFiles::pageCount(saved.pdf), pages);
+    QCOMPARE(PdfFiles::pageSize(saved.pdf), PdfFiles::pageSize(original.pdf));
+    QCOMPARE(PdfFiles::pictureCount(original.pdf), pictures);
+    QCOMPARE(PdfFiles::pictureCount(saved.pdf), pictures);
+    const QStringList structure = tableStructure(readUtf8(original.html));
+    QCOMPARE(int(structure.count("table")), tables);
+    QCOMPARE(tableStructure(readUtf8(saved.html)), structure);
+    // The PDF shows the same lines: paragraphs break their lines where they did.
+    QCOMPARE(PdfFiles::lines(saved.pdf), PdfFiles::lines(original.pdf));
 }
 
 QTEST_MAIN(TestLibreOffice)

@@ -67,6 +67,7 @@ private slots:
     void loadAndSave();
     void loadFailureLeavesDocument_data();
     void loadFailureLeavesDocument();
+    void pageFollowsTheFile();
     void saveFailure();
     void insertPicture();
     void insertPictureRefusesOtherFiles();
@@ -364,13 +365,45 @@ void TestRichTextDocument::loadFailureLeavesDocument() {
     }
     RichTextDocument doc;
     doc.AppendStyledText(StyledRun{"worksheet", TextStyle{"Arial", 14, true, {}, {}, {}, {}}});
+    const PageLayout sideways = PageLayout::standard(true);
+    doc.SetPage(sideways);
     const QStringList before = dumpDocument(*doc.document());
     QVERIFY(!doc.LoadFile(path));
     QCOMPARE(dumpDocument(*doc.document()), before);
+    QCOMPARE(doc.Page(), sideways);
     if (error.isEmpty())
         QVERIFY(doc.LastError().startsWith("The file \"" + path + "\" cannot be opened: "));
     else
         QCOMPARE(doc.LastError(), error);
+}
+
+// A document is on the program's page until it is loaded from a file that gives its own; saving writes the
+// page it is on.
+void TestRichTextDocument::pageFollowsTheFile() {
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    QCOMPARE(doc.Page(), PageLayout::standard());
+    const QString own = dir.filePath("own.rtf"), none = dir.filePath("none.rtf"),
+                  saved = dir.filePath("saved.rtf");
+    QFile file(own);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\paperw12240\\paperh15840\\margl720\\margr720\\margt360\\margb360 x}");
+    file.close();
+    QFile plain(none);
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("{\\rtf1 x}");
+    plain.close();
+
+    const PageLayout letter{12240, 15840, 720, 720, 360, 360, false};
+    QVERIFY(doc.LoadFile(own));
+    QCOMPARE(doc.Page(), letter);
+    QVERIFY(doc.SaveFile(saved));
+    RichTextDocument reloaded;
+    QVERIFY(reloaded.LoadFile(saved));
+    QCOMPARE(reloaded.Page(), letter);
+
+    QVERIFY(doc.LoadFile(none));
+    QCOMPARE(doc.Page(), PageLayout::standard());
 }
 
 void TestRichTextDocument::saveFailure() {

@@ -10,6 +10,9 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextTable>
+
+Q_DECLARE_METATYPE(std::optional<PageLayout>)
 
 namespace {
 
@@ -57,6 +60,18 @@ QStringList texts(const Rtf::Content& content) {
     return lines;
 }
 
+// Reads the row's `rtf` into a document whose default font is Times New Roman 12, which must show as the
+// row's `dump`.
+void readsAsDumped() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QStringList, dump);
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Times New Roman", 12));
+    Rtf::Reader reader;
+    QVERIFY2(reader.read(rtf, &doc), qPrintable(reader.errorString()));
+    QCOMPARE(dumpDocument(doc), dump);
+}
+
 Rtf::Content parsed(const QByteArray& rtf) {
     Rtf::Reader reader;
     if (!reader.parse(rtf))
@@ -82,6 +97,18 @@ private slots:
     void readsFormats();
     void readsPictures_data();
     void readsPictures();
+    void readsParagraphFormats_data();
+    void readsParagraphFormats();
+    void readsTables_data();
+    void readsTables();
+    void tableFormats();
+    void readsPageLayout_data();
+    void readsPageLayout();
+    void writesPageLayout();
+    void writesFormatsAndTables_data();
+    void writesFormatsAndTables();
+    void readsLibreOfficeFiles_data();
+    void readsLibreOfficeFiles();
     void damagedInputFails_data();
     void damagedInputFails();
     void failedReadLeavesDocument();
@@ -298,11 +325,11 @@ void TestRtf::readsText_data() {
         << QByteArray("{\\rtf1 see {\\field{\\*\\fldinst HYPERLINK \"http://x\"}{\\fldrslt the link}} now "
                       "{\\field{\\fldinst PAGE}{\\fldrslt 3}}}")
         << QStringList{"see the link now 3"};
-    QTest::addRow("table cells and rows as text")
+    QTest::addRow("table cells are paragraphs")
         << QByteArray(
                "{\\rtf1 \\trowd\\cellx1000\\cellx2000\\cellx3000\\pard\\intbl one\\cell two\\cell\\cell\\row"
-               "\\trowd\\cellx1000\\pard\\intbl three\\cell\\row after}")
-        << QStringList{"one\ttwo", "three", "after"};
+               "\\trowd\\cellx1000\\pard\\intbl three\\cell\\row\\pard after}")
+        << QStringList{"one", "two", "", "three", "after"};
     QTest::addRow("footnotes and annotations are skipped")
         << QByteArray("{\\rtf1 a{\\footnote note}b{\\*\\annotation c}d}") << QStringList{"abd"};
     QTest::addRow("hidden text is skipped")
@@ -365,13 +392,7 @@ void TestRtf::readsFormats_data() {
 }
 
 void TestRtf::readsFormats() {
-    QFETCH(QByteArray, rtf);
-    QFETCH(QStringList, dump);
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Times New Roman", 12));
-    Rtf::Reader reader;
-    QVERIFY2(reader.read(rtf, &doc), qPrintable(reader.errorString()));
-    QCOMPARE(dumpDocument(doc), dump);
+    readsAsDumped();
 }
 
 void TestRtf::readsPictures_data() {
@@ -400,18 +421,412 @@ void TestRtf::readsPictures_data() {
         << "{\\rtf1{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn pib}{\\sv{\\pict\\pngblip " + png +
                "}}}{\\sp{\\sn fFlipH}{\\sv 0}}}{\\shprslt{\\*\\do text}{\\pict\\pngblip " + png + "}}}}"
         << QStringList{"left|[picture 30x20]"};
+    const QByteArray fill = pictureBytes("png", QSize(8, 8), Qt::blue).toHex();
+    QTest::addRow("shape with a picture and a fill: the picture once")
+        << "{\\rtf1{\\field{\\*\\fldinst SHAPE }{\\fldrslt{\\shp{\\*\\shpinst\\shpleft0{\\sp{\\sn "
+           "shapeType}{\\sv "
+           "75}}{\\sp{\\sn pib}{\\sv {\\pict\\pngblip\\picw30\\pich20 " +
+               png + "}}}{\\sp{\\sn fillType}{\\sv 2}}{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + fill +
+               "}}}{\\sp{\\sn wzName}{\\sv Pic1}}}}}}}"
+        << QStringList{"left|[picture 30x20]"};
+    QTest::addRow("shape with only a fill: its stand-in")
+        << "{\\rtf1{\\shp{\\*\\shpinst{\\sp{\\sn fillBlip}{\\sv {\\pict\\pngblip " + fill +
+               "}}}}{\\shprslt{\\pict\\pngblip " + png + "}}}}"
+        << QStringList{"left|[picture 30x20]"};
     QTest::addRow("damaged picture bytes are left out") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}")
                                                         << QStringList{"left|{Times New Roman 12 - auto}ab"};
 }
 
 void TestRtf::readsPictures() {
+    readsAsDumped();
+}
+
+void TestRtf::readsParagraphFormats_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("dump");
+    const QString tnr12 = "{Times New Roman 12 - auto}";
+    QTest::addRow("spacing and indents, until pard")
+        << QByteArray(R"({\rtf1 \li1440\ri720\fi-360\sb360\sa180\sl360\slmult1 a\par b\par\pard c})")
+        << QStringList{"left li1440 ri720 fi-360 sb360 sa180 sl360m|" + tnr12 + "a",
+                       "left li1440 ri720 fi-360 sb360 sa180 sl360m|" + tnr12 + "b", "left|" + tnr12 + "c"};
+    QTest::addRow("line spacing at least and exactly")
+        << QByteArray(R"({\rtf1 \sl300 a\par\sl-300 b\par\sl0 c})")
+        << QStringList{"left sl300|" + tnr12 + "a", "left sl-300|" + tnr12 + "b", "left|" + tnr12 + "c"};
+    QTest::addRow("the format of the paragraph's end counts")
+        << QByteArray(R"({\rtf1 a\li720\par b})")
+        << QStringList{"left li720|" + tnr12 + "a", "left li720|" + tnr12 + "b"};
+    QTest::addRow("groups keep their own spacing")
+        << QByteArray(R"({\rtf1 {\sb240 a\par}b})")
+        << QStringList{"left sb240|" + tnr12 + "a", "left|" + tnr12 + "b"};
+    QTest::addRow("page break before a paragraph")
+        << QByteArray(R"({\rtf1 a\par\pagebb b\par\pard c})")
+        << QStringList{"left|" + tnr12 + "a", "left pagebb|" + tnr12 + "b", "left|" + tnr12 + "c"};
+    QTest::addRow("page break between paragraphs")
+        << QByteArray(R"({\rtf1 a\par\page b\par c})")
+        << QStringList{"left|" + tnr12 + "a", "left pagebb|" + tnr12 + "b", "left|" + tnr12 + "c"};
+    QTest::addRow("page break inside a paragraph ends it")
+        << QByteArray(R"({\rtf1 \qc a\page b\par c})")
+        << QStringList{"centre|" + tnr12 + "a", "centre pagebb|" + tnr12 + "b", "centre|" + tnr12 + "c"};
+    QTest::addRow("a new section starts a page")
+        << QByteArray(R"({\rtf1 \sectd\sbknone a\sect\sectd b\sect\sectd\sbkpage c})")
+        << QStringList{"left|" + tnr12 + "a", "left pagebb|" + tnr12 + "b", "left pagebb|" + tnr12 + "c"};
+    QTest::addRow("a continuous section does not")
+        << QByteArray(R"({\rtf1 a\sect\sectd\sbknone b\sect\sectd\sbkcol c})")
+        << QStringList{"left|" + tnr12 + "a", "left|" + tnr12 + "b", "left|" + tnr12 + "c"};
+    QTest::addRow("page break right after a table")
+        << QByteArray(R"({\rtf1 \trowd\cellx1000\pard\intbl a\cell\row\pard\page b})")
+        << QStringList{"left|" + tnr12, "[cell 0,0]left|" + tnr12 + "a", "left pagebb|" + tnr12 + "b"};
+    QTest::addRow("page break inside a table is left out")
+        << QByteArray(R"({\rtf1 \trowd\cellx1000\pard\intbl a\page b\cell\row\pard c})")
+        << QStringList{"left|" + tnr12, "[cell 0,0]left|" + tnr12 + "ab", "left|" + tnr12 + "c"};
+}
+
+void TestRtf::readsParagraphFormats() {
+    readsAsDumped();
+}
+
+void TestRtf::readsTables_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QStringList>("dump");
+    const QString tnr = "{Times New Roman 12 - auto}";
+    QTest::addRow("rows of different lengths")
+        << QByteArray(
+               R"({\rtf1 x\par\trowd\cellx1000\cellx2000\cellx3000\pard\intbl one\cell two\cell\cell\row)"
+               R"(\trowd\cellx1000\pard\intbl three\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x",
+                       "[cell 0,0]left|" + tnr + "one",
+                       "[cell 0,1]left|" + tnr + "two",
+                       "[cell 0,2]left|" + tnr,
+                       "[cell 1,0]left|" + tnr + "three",
+                       "[cell 1,1]left|" + tnr,
+                       "[cell 1,2]left|" + tnr,
+                       "left|" + tnr + "after"};
+    // As LibreOffice writes merged cells: wider cells across, clvmgf and clvmrg down.
+    QTest::addRow("cells merged across and down")
+        << QByteArray(
+               R"({\rtf1 x\par\trowd\cellx4800\cellx8640\pard\intbl\qc wide\cell\pard\intbl c1\cell\row)"
+               R"(\trowd\clvmgf\cellx2880\cellx4800\cellx8640\pard\intbl tall\cell b2\cell c2\par c2 again\cell\row)"
+               R"(\trowd\clvmrg\cellx2880\cellx4800\cellx8640\pard\intbl\cell b3\cell c3\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x",
+                       "[cell 0,0 1x2]centre|" + tnr + "wide",
+                       "[cell 0,2]left|" + tnr + "c1",
+                       "[cell 1,0 2x1]left|" + tnr + "tall",
+                       "[cell 1,1]left|" + tnr + "b2",
+                       "[cell 1,2]left|" + tnr + "c2",
+                       "[cell 1,2]left|" + tnr + "c2 again",
+                       "[cell 2,1]left|" + tnr + "b3",
+                       "[cell 2,2]left|" + tnr + "c3",
+                       "left|" + tnr + "after"};
+    QTest::addRow("cells merged with clmgf and clmrg")
+        << QByteArray(R"({\rtf1 x\par\trowd\clmgf\cellx1000\clmrg\cellx2000\cellx3000)"
+                      R"(\pard\intbl a\cell\cell c\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0 1x2]left|" + tnr + "a", "[cell 0,2]left|" + tnr + "c",
+                       "left|" + tnr + "after"};
+    QTest::addRow("edges a few twips apart are one")
+        << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row)"
+                      R"(\trowd\cellx1004\cellx1995\pard\intbl c\cell d\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x",           "[cell 0,0]left|" + tnr + "a",
+                       "[cell 0,1]left|" + tnr + "b", "[cell 1,0]left|" + tnr + "c",
+                       "[cell 1,1]left|" + tnr + "d", "left|" + tnr + "after"};
+    QTest::addRow("alignment stays in its cell")
+        << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\pard\intbl\qr right\cell\row\pard after\par})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0]right|" + tnr + "right", "left|" + tnr + "after"};
+    QTest::addRow("text after the last cell is a cell")
+        << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\cellx2000\pard\intbl a\cell b\row\pard after})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0]left|" + tnr + "a", "[cell 0,1]left|" + tnr + "b",
+                       "left|" + tnr + "after"};
+    QTest::addRow("a row without its end")
+        << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\pard\intbl a\cell\pard after})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0]left|" + tnr + "a", "left|" + tnr + "after"};
+    QTest::addRow("cells without edges")
+        << QByteArray(R"({\rtf1 x\par\pard\intbl a\cell b\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0]left|" + tnr + "a", "[cell 0,1]left|" + tnr + "b",
+                       "left|" + tnr + "after"};
+    QTest::addRow("a nested table gives paragraphs of its cell")
+        << QByteArray(
+               R"({\rtf1 x\par\trowd\cellx4000\pard\intbl outer\par\itap2 in1\nestcell in2\nestcell)"
+               R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}\itap1 end\cell\row\pard after})")
+        << QStringList{"left|" + tnr + "x",
+                       "[cell 0,0]left|" + tnr + "outer",
+                       "[cell 0,0]left|" + tnr + "in1",
+                       "[cell 0,0]left|" + tnr + "in2",
+                       "[cell 0,0]left|" + tnr + "end",
+                       "left|" + tnr + "after"};
+    QTest::addRow("two tables") << QByteArray(
+                                       R"({\rtf1 \trowd\cellx1000\pard\intbl a\cell\row\pard between\par)"
+                                       R"(\trowd\cellx1000\pard\intbl b\cell\row\pard after})")
+                                << QStringList{"left|" + tnr, "[cell 0,0]left|" + tnr + "a",
+                                               "left|" + tnr + "between", "[cell 0,0]left|" + tnr + "b",
+                                               "left|" + tnr + "after"};
+    QTest::addRow("a table too wide for a grid gives paragraphs")
+        << "{\\rtf1 x\\par\\pard\\intbl " + QByteArray("y\\cell ").repeated(101) + "\\row\\pard after}"
+        << QStringList{"left|" + tnr + "x"} + QStringList(101, "left|" + tnr + "y") +
+               QStringList{"left|" + tnr + "after"};
+    QTest::addRow("a table too large for a grid gives paragraphs")
+        << "{\\rtf1 "
+           "x\\par\\trowd\\cellx100\\cellx200\\cellx300\\cellx400\\cellx500\\cellx600\\cellx700\\cellx800"
+           "\\cellx900\\cellx1000\\pard\\intbl y" +
+               QByteArray("\\cell\\row").repeated(5001) + "\\pard after}"
+        << QStringList{"left|" + tnr + "x", "left|" + tnr + "y"} + QStringList(5000, "left|" + tnr) +
+               QStringList{"left|" + tnr + "after"};
+    QTest::addRow("a table at the end")
+        << QByteArray(R"({\rtf1 x\par\trowd\cellx1000\pard\intbl a\cell\row})")
+        << QStringList{"left|" + tnr + "x", "[cell 0,0]left|" + tnr + "a", "left|" + tnr};
+}
+
+void TestRtf::readsTables() {
+    readsAsDumped();
+}
+
+void TestRtf::tableFormats() {
+    QTextDocument doc;
+    Rtf::Reader reader;
+    QVERIFY(reader.read(R"({\rtf1 x\par\trowd\trqc\trgaph108\clbrdrt\brdrs\brdrw10\cellx1440\cellx4320)"
+                        R"(\pard\intbl a\cell b\cell\row)"
+                        R"(\trowd\cellx1440\clbrdrb\brdrnone\cellx4320\pard\intbl c\cell d\cell\row\pard y})",
+                        &doc));
+    QTextTable* table = QTextCursor(doc.findBlockByNumber(1)).currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->rows(), 2);
+    QCOMPARE(table->columns(), 2);
+    const QTextTableFormat format = table->format();
+    QCOMPARE(format.columnWidthConstraints(),
+             QList<QTextLength>(
+                 {QTextLength(QTextLength::FixedLength, 96), QTextLength(QTextLength::FixedLength, 192)}));
+    QCOMPARE(format.border(), 1.0);
+    QCOMPARE(format.cellPadding(), 108 / 15.0);
+    QCOMPARE(format.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+
+    // No border word with a line style: no border.
+    QVERIFY(reader.read(
+        R"({\rtf1 x\par\trowd\clbrdrt\brdrnone\brdrw10\cellx1440\pard\intbl a\cell\row\pard y})", &doc));
+    table = QTextCursor(doc.findBlockByNumber(1)).currentTable();
+    QVERIFY(table);
+    QCOMPARE(table->format().border(), 0.0);
+}
+
+void TestRtf::readsPageLayout_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<std::optional<PageLayout>>("page");
+    QTest::addRow("no page words") << QByteArray(R"({\rtf1 x})") << std::optional<PageLayout>();
+    QTest::addRow("the document's page")
+        << QByteArray(R"({\rtf1\paperw11906\paperh16838\margl1134\margr1134\margt1134\margb1134 x})")
+        << std::optional(PageLayout{11906, 16838, 1134, 1134, 1134, 1134, false});
+    QTest::addRow("landscape")
+        << QByteArray(R"({\rtf1\paperw15840\paperh12240\landscape\margl200\margr200\margt200\margb200 x})")
+        << std::optional(PageLayout{15840, 12240, 200, 200, 200, 200, true});
+    QTest::addRow("the first section's page counts")
+        << QByteArray(R"({\rtf1\paperw12240\paperh15840\margl1000\sectd\pgwsxn11906\pghsxn16838\marglsxn500)"
+                      R"(\lndscpsxn x\sect\sectd\pgwsxn20000\marglsxn9 y})")
+        << std::optional(PageLayout{11906, 16838, 500, 1800, 1440, 1440, true});
+    QTest::addRow("what is not given is Letter with its margins")
+        << QByteArray(R"({\rtf1\margl720 x})")
+        << std::optional(PageLayout{12240, 15840, 720, 1800, 1440, 1440, false});
+    QTest::addRow("a page too small for any text is none")
+        << QByteArray(R"({\rtf1\paperw100\paperh100\margl0\margr0 x})") << std::optional<PageLayout>();
+    QTest::addRow("margins wider than the paper are none")
+        << QByteArray(R"({\rtf1\paperw12240\margl7000\margr7000 x})") << std::optional<PageLayout>();
+    QTest::addRow("negative margins are none")
+        << QByteArray(R"({\rtf1\margt-100 x})") << std::optional<PageLayout>();
+}
+
+void TestRtf::readsPageLayout() {
     QFETCH(QByteArray, rtf);
-    QFETCH(QStringList, dump);
+    QFETCH(std::optional<PageLayout>, page);
+    Rtf::Reader reader;
+    QVERIFY2(reader.parse(rtf), qPrintable(reader.errorString()));
+    QCOMPARE(reader.content().page, page);
+    QCOMPARE(reader.content().plainText().left(1), QString("x"));
+}
+
+void TestRtf::writesPageLayout() {
+    RichTextDocument doc;
+    doc.SetDefaultFont(tnr, 12);
+    doc.AppendStyledText({"x", style(tnr, 12)});
+    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
+                              "{\\colortbl;}\n";
+    const QByteArray body = "\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 x\\par\n}\n";
+    QCOMPARE(Rtf::write(*doc.document(), PageLayout{12240, 15840, 200, 300, 400, 500, false}),
+             header + "\\paperw12240\\paperh15840\\margl200\\margr300\\margt400\\margb500\n" + body);
+    QCOMPARE(Rtf::write(*doc.document(), PageLayout{16838, 11906, 200, 200, 200, 200, true}),
+             header + "\\paperw16838\\paperh11906\\landscape\\margl200\\margr200\\margt200\\margb200\n" +
+                 body);
+    QCOMPARE(Rtf::write(*doc.document()), header + body);
+
+    // What is written is read back.
+    for (const PageLayout& page : {PageLayout{12240, 15840, 200, 300, 400, 500, false},
+                                   PageLayout{16838, 11906, 200, 200, 200, 200, true}}) {
+        Rtf::Reader reader;
+        QVERIFY(reader.parse(Rtf::write(*doc.document(), page)));
+        QCOMPARE(reader.content().page, std::optional(page));
+    }
+}
+
+void TestRtf::writesFormatsAndTables_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArray>("body"); // what is written after the tables of fonts and colours
+    QTest::addRow("spacing, indents and line spacing")
+        << QByteArray(
+               R"({\rtf1 \li1440\ri720\fi-360\sb360\sa180\sl360\slmult1 a\par\pard\sl-300 b\par\pard\sl280 c})")
+        << QByteArray("\\pard\\ql\\li1440\\ri720\\fi-"
+                      "360\\sb360\\sa180\\sl360\\slmult1\\f0\\fs24\\b0\\i0\\ulnone\\cf0 "
+                      "a\\par\n"
+                      "\\pard\\ql\\sl-300\\slmult0 b\\par\n"
+                      "\\pard\\ql\\sl280\\slmult0 c\\par\n");
+    QTest::addRow("page break")
+        << QByteArray(R"({\rtf1 a\par\page b})")
+        << QByteArray("\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 a\\par\n\\pard\\ql\\pagebb b\\par\n");
+    QTest::addRow("table with merged cells and borders")
+        << QByteArray(
+               R"({\rtf1 x\par\trowd\trgaph108\clbrdrt\brdrs\cellx2000\cellx3000\pard\intbl\qc wide\cell c\cell\row)"
+               R"(\trowd\clvmgf\cellx1000\cellx2000\cellx3000\pard\intbl tall\cell b\cell c\par d\cell\row)"
+               R"(\trowd\clvmrg\cellx1000\cellx2000\cellx3000\pard\intbl\cell e\cell f\cell\row\pard after})")
+        << QByteArray("\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 x\\par\n"
+                      "\\trowd\\trgaph108"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx2000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx3000\n"
+                      "\\pard\\intbl\\qc wide\\cell\n"
+                      "\\pard\\intbl\\qc c\\cell\n"
+                      "\\row\n"
+                      "\\trowd\\trgaph108\\clvmgf"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx1000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx2000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx3000\n"
+                      "\\pard\\intbl\\ql tall\\cell\n"
+                      "\\pard\\intbl\\ql b\\cell\n"
+                      "\\pard\\intbl\\ql c\\par\n"
+                      "\\pard\\intbl\\ql d\\cell\n"
+                      "\\row\n"
+                      "\\trowd\\trgaph108\\clvmrg"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx1000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx2000"
+                      "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\"
+                      "brdrs\\brdrw10"
+                      "\\cellx3000\n"
+                      "\\pard\\intbl\\cell\n"
+                      "\\pard\\intbl\\ql e\\cell\n"
+                      "\\pard\\intbl\\ql f\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql after\\par\n");
+    QTest::addRow("a table first in the file")
+        << QByteArray(R"({\rtf1 \trowd\cellx1000\pard\intbl a\cell\row\pard b})")
+        << QByteArray("\\trowd\\cellx1000\n"
+                      "\\pard\\intbl\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 a\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql b\\par\n");
+}
+
+void TestRtf::writesFormatsAndTables() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArray, body);
     QTextDocument doc;
     doc.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(rtf, &doc));
+    const QByteArray written = Rtf::write(doc);
+    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
+                              "{\\colortbl;}\n";
+    QCOMPARE(written, header + body + "}\n");
+
+    // Read again, the document is the same, and so is what it writes.
+    QTextDocument again;
+    again.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(written, &again));
+    QCOMPARE(dumpDocument(again), dumpDocument(doc));
+    QCOMPARE(Rtf::write(again), written);
+}
+
+void TestRtf::readsLibreOfficeFiles_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("dump");
+    const QString serif = "{Liberation Serif 12 - auto}";
+    QTest::addRow("pictures in frames with fills, each once")
+        << "libreoffice-shapes.rtf"
+        << QStringList{"centre|" + serif + "Fruit and Leaves",
+                       "left|" + serif + "An apple in a frame with a dotted fill:",
+                       "left|[picture 48x32]" + serif + "Below the apple.",
+                       "left|" + serif + "A leaf in the line [picture 32x32]" + serif +
+                           " with a yellow fill.",
+                       "left|" + serif + "The end."};
+    QTest::addRow("page breaks") << "libreoffice-pagebreaks.rtf"
+                                 << QStringList{"left|{Liberation Serif 18 B auto}Page one",
+                                                "left|" + serif + "A short first page.",
+                                                "centre pagebb|{Liberation Serif 18 B auto}Page two",
+                                                "left|" + serif +
+                                                    "The second page starts with a centred heading.",
+                                                "left pagebb|" + serif +
+                                                    "Page three, which follows a page break before it.",
+                                                "left|" + serif,
+                                                "left|" + serif + "After an empty line."};
+    QTest::addRow("table with merged cells")
+        << "libreoffice-table.rtf"
+        << QStringList{"left|" + serif + "The words of the week:",
+                       "[cell 0,0 1x2]centre|{Liberation Serif 12 B auto}Word and meaning",
+                       "[cell 0,2]right|" + serif + "Week 1",
+                       "[cell 1,0 2x1]left|" + serif + "Animals",
+                       "[cell 1,1]left|{Courier New 10 - auto}hedgehog",
+                       "[cell 1,2]left|" + serif + "rolls into a ball",
+                       "[cell 1,2]left|" + serif + "when frightened",
+                       "[cell 2,1]left|{Courier New 10 - auto}woodpecker",
+                       "[cell 2,2]left|" + serif + "drums on trees",
+                       "left|" + serif + "After the table, on the left."};
+    QTest::addRow("indents and spacing")
+        << "libreoffice-spacing.rtf"
+        << QStringList{"left|" + serif + "A plain paragraph to start with.",
+                       "left li1440 ri720 fi-360 sb360 sa180 sl360m|" + serif +
+                           "A paragraph with a hanging first line, indented one inch on the left and half an "
+                           "inch on the "
+                           "right, with space above and below it and one and a half lines between its lines, "
+                           "long enough "
+                           "to run over several lines of the page.",
+                       "left li720 sl-400|" + serif +
+                           "Lines exactly twenty points apart, indented half an inch, again long enough to "
+                           "run over more "
+                           "than one line of the page so that the spacing shows.",
+                       "left fi720 sa360 sl360|" + serif +
+                           "A first line indented half an inch, lines at least eighteen points apart and a "
+                           "quarter inch of "
+                           "space below, long enough to wrap onto a second line.",
+                       "justify sl480m|" + serif +
+                           "Double spaced and justified text that runs on long enough to wrap onto a second "
+                           "and a third "
+                           "line, so that both the spacing and the justification show on the page.",
+                       "left|" + serif + "A plain paragraph at the end."};
+}
+
+// Files LibreOffice wrote from documents of ours, kept in the test data: their paragraphs with spacing and
+// page breaks, tables with merged cells and pictures, on LibreOffice's A4 page.
+void TestRtf::readsLibreOfficeFiles() {
+    QFETCH(QString, file);
+    QFETCH(QStringList, dump);
+    QFile rtf(QString(TAVRELO_TEST_DATA) + "/libreoffice/" + file);
+    QVERIFY(rtf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = rtf.readAll();
+    QTextDocument doc;
     Rtf::Reader reader;
-    QVERIFY2(reader.read(rtf, &doc), qPrintable(reader.errorString()));
+    QVERIFY2(reader.read(bytes, &doc), qPrintable(reader.errorString()));
     QCOMPARE(dumpDocument(doc), dump);
+    QCOMPARE(reader.content().page, std::optional(PageLayout{11906, 16838, 1134, 1134, 1134, 1134, false}));
+
+    // Written and read again, nothing changes.
+    QTextDocument again;
+    QVERIFY(Rtf::Reader().read(Rtf::write(doc, reader.content().page), &again));
+    QCOMPARE(dumpDocument(again), dump);
 }
 
 void TestRtf::damagedInputFails_data() {

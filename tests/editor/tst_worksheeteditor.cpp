@@ -3,10 +3,13 @@
 // Quit with their texts for all seven windows.
 #include "DocumentDump.h"
 #include "HostWindow.h"
+#include "PdfFiles.h"
 #include "WindowTestCase.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
 #include "editor/AddPic.h"
+#include "editor/PageLayout.h"
+#include "editor/rtf/RtfReader.h"
 #include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
@@ -32,6 +35,7 @@
 #include <QToolBar>
 
 Q_DECLARE_METATYPE(WorksheetWindow)
+Q_DECLARE_METATYPE(std::optional<QPageSize>)
 
 namespace {
 
@@ -156,6 +160,8 @@ private slots:
     void saveReopenedWorksheet();
     void saveFailureIsReported_data();
     void saveFailureIsReported();
+    void savedFilesCarryTheirPage_data();
+    void savedFilesCarryTheirPage();
 
     // Print
     void printWorksheetAndKey();
@@ -169,6 +175,9 @@ private slots:
     void printFailureIsReported_data();
     void printFailureIsReported();
     void printsToPdfThroughQtsDialog();
+    void printsOnThePageItSaves_data();
+    void printsOnThePageItSaves();
+    void reopenedWorksheetKeepsItsPage();
 
     // QuickWord, Clipart
     void quickWordArguments_data();
@@ -195,6 +204,7 @@ void TestWorksheetEditor::init() {
 }
 
 void TestWorksheetEditor::cleanup() {
+    PageLayout::setDefaultPaperForTesting(std::nullopt);
     setHostComposition({});
     WindowTestCase::cleanup();
 }
@@ -969,6 +979,36 @@ void TestWorksheetEditor::saveFailureIsReported() {
     QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
 }
 
+// The page a saved file asks for: the program's page, turned sideways for the crossword's key.
+std::optional<PageLayout> pageOfFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    Rtf::Reader reader;
+    return reader.parse(file.readAll()) ? reader.content().page : std::nullopt;
+}
+
+void TestWorksheetEditor::savedFilesCarryTheirPage_data() {
+    addWindowColumn();
+    for (const WindowCase& w : kWindows)
+        if (w.window != WorksheetWindow::StudyGuideForm)
+            QTest::addRow("%s", w.name) << w.window;
+}
+
+void TestWorksheetEditor::savedFilesCarryTheirPage() {
+    QFETCH(WorksheetWindow, window);
+    WorksheetEditor* editor = showHost(window);
+    dialogs->expectInput(QString("Week 3"));
+    dialogs->expectYesNo(Answer::Yes);
+    dialogs->expectMessage();
+    clickTool(editor, "Save");
+    const bool sideways = window == WorksheetWindow::CrosswordWorksheet;
+    QCOMPARE(pageOfFile(folder->filePath("worksheets/Week 3.rtf")), std::optional(PageLayout::standard()));
+    QCOMPARE(pageOfFile(folder->filePath("worksheets/Week 3(Answer Key).rtf")),
+             std::optional(PageLayout::standard(sideways)));
+    QCOMPARE(PageLayout::standard(true).paperWidth, PageLayout::standard().paperHeight);
+}
+
 // --- Print
 
 void TestWorksheetEditor::printWorksheetAndKey() {
@@ -1197,6 +1237,71 @@ void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
     QVERIFY2(sheet.contains("Directions: Choose the word that best matches the meaning."), qPrintable(sheet));
     QVERIFY2(key.contains("Answer Key"), qPrintable(key));
     QVERIFY(!key.contains("Directions"));
+}
+
+void TestWorksheetEditor::printsOnThePageItSaves_data() {
+    addWindowColumn();
+    QTest::addColumn<std::optional<QPageSize>>("paper");
+    QTest::addRow("QuizForm on the system's paper")
+        << WorksheetWindow::QuizForm << std::optional<QPageSize>();
+    QTest::addRow("QuizForm on Letter")
+        << WorksheetWindow::QuizForm << std::optional(QPageSize(QPageSize::Letter));
+    QTest::addRow("CrosswordWorksheet on A4")
+        << WorksheetWindow::CrosswordWorksheet << std::optional(QPageSize(QPageSize::A4));
+    QTest::addRow("CrosswordWorksheet on Letter")
+        << WorksheetWindow::CrosswordWorksheet << std::optional(QPageSize(QPageSize::Letter));
+}
+
+// The worksheet and its key print on the pages their files ask for: the crossword's key sideways.
+void TestWorksheetEditor::printsOnThePageItSaves() {
+    QFETCH(WorksheetWindow, window);
+    QFETCH(std::optional<QPageSize>, paper);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    PageLayout::setDefaultPaperForTesting(paper);
+    const bool sideways = window == WorksheetWindow::CrosswordWorksheet;
+    const PageLayout sheetPage = PageLayout::standard(), keyPage = PageLayout::standard(sideways);
+    WorksheetEditor* editor = showHost(window);
+    QCOMPARE(editor->QuizBox->Page(), sheetPage);
+    QCOMPARE(editor->answerDocument()->Page(), keyPage);
+    const QString sheet = folder->filePath("sheet.pdf"), key = folder->filePath("key.pdf");
+    dialogs->expectPrinter(PrinterChoice{false}, sheet);
+    dialogs->expectYesNo(Answer::Yes);
+    dialogs->expectPrinter(PrinterChoice{false}, key);
+    dialogs->expectMessage();
+    clickTool(editor, "Print");
+    for (const auto& [pdf, page] : {std::pair(sheet, sheetPage), std::pair(key, keyPage)}) {
+        const QSizeF size = PdfFiles::pageSize(pdf);
+        QVERIFY2(qAbs(size.width() - page.paperWidth / 20.0) < 1 &&
+                     qAbs(size.height() - page.paperHeight / 20.0) < 1,
+                 qPrintable(QString("%1: %2 x %3").arg(pdf).arg(size.width()).arg(size.height())));
+    }
+}
+
+// A worksheet opened from a file prints on the file's page, and is saved back with it.
+void TestWorksheetEditor::reopenedWorksheetKeepsItsPage() {
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    Module1.ActivityKind = ActivityKindValue::OpenSaved;
+    Module1.SavedWorksheetName = "Letter.rtf";
+    folder->writeBytes(
+        "worksheets/Letter.rtf",
+        "{\\rtf1\\paperw15840\\paperh12240\\landscape\\margl1440\\margr1440\\margt720\\margb720 "
+        "A wide page\\par}");
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    QVERIFY(editor->QuizBox->LoadFile(folder->filePath("worksheets/Letter.rtf")));
+    const PageLayout letter{15840, 12240, 1440, 1440, 720, 720, true};
+    QCOMPARE(editor->QuizBox->Page(), letter);
+    dialogs->expectPrinter(PrinterChoice{false}, folder->filePath("sheet.pdf"));
+    dialogs->expectMessage();
+    clickTool(editor, "Print");
+    QCOMPARE(PdfFiles::pageSize(folder->filePath("sheet.pdf")), QSizeF(792, 612));
+    QCOMPARE(PdfFiles::lines(folder->filePath("sheet.pdf")), QStringList{"A wide page"});
+
+    dialogs->expectInput(QString("Again"));
+    dialogs->expectMessage();
+    clickTool(editor, "Save");
+    QCOMPARE(pageOfFile(folder->filePath("worksheets/Again.rtf")), std::optional(letter));
 }
 
 // --- QuickWord and Clipart

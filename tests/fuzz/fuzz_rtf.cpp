@@ -3,7 +3,10 @@
 // Seeds: files of our own, and libreoffice-html-page.rtf, which LibreOffice 7.4 wrote from a page of ours
 // with
 //   soffice --headless --infilter="HTML (StarWriter)" --convert-to rtf page.html
-// (a page like the one tests/editor/tst_libreoffice.cpp writes).
+// (a page like the one tests/editor/tst_libreoffice.cpp writes), and the other libreoffice-*.rtf, which it
+// wrote from our documents in tests/data/libreoffice/ (pictures in frames with fills, page breaks, a table
+// with merged cells, indents and spacing) with
+//   soffice --headless --convert-to rtf libreoffice-*.fodt
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
@@ -38,9 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (it.fragment().charFormat().isImageFormat())
                 document.resource(QTextDocument::ImageResource,
                                   QUrl(it.fragment().charFormat().toImageFormat().name()));
+    // Written with the page it gave, it reads back as the same text on the same page.
+    const std::optional<PageLayout> page = reader.content().page;
     QTextDocument again;
     Rtf::Reader second;
-    if (!second.read(Rtf::write(document), &again) || again.toRawText() != document.toRawText())
+    if (!second.read(Rtf::write(document, page), &again) || again.toRawText() != document.toRawText() ||
+        second.content().page != page)
         __builtin_trap();
     return 0;
 }

@@ -49,7 +49,7 @@ void checkPuzzle(const WordSearchPuzzle& puzzle, const QStringList& words, bool 
     QCOMPARE(int(puzzle.placements.size()), int(words.size()));
     std::map<std::pair<int, int>, QChar> covered;
     for (std::size_t p = 0; p < puzzle.placements.size(); ++p) {
-        const WordPlacement& place = puzzle.placements[p];
+        const SearchPlacement& place = puzzle.placements[p];
         QCOMPARE(place.word, int(p));
         const QString& word = words[place.word];
         QVERIFY(place.direction >= Across && place.direction <= Diagonal);
@@ -181,7 +181,7 @@ void TestWordSearchGenerator::directionsOverManySeeds() {
     std::map<int, int> seen;
     for (std::uint64_t seed = 1; seed <= 200; ++seed) {
         RandomSource random = seeded(seed);
-        for (const WordPlacement& place : MakeWordSearch(kAnimals, 20, 20, easy, random).placements)
+        for (const SearchPlacement& place : MakeWordSearch(kAnimals, 20, 20, easy, random).placements)
             ++seen[place.direction];
     }
     QList<int> directions;
@@ -202,7 +202,7 @@ void TestWordSearchGenerator::startsAreDrawnUniformly() {
     const int draws = 12000;
     for (int i = 0; i < draws; ++i) {
         RandomSource random = seeded(std::uint64_t(i) + 1);
-        const WordPlacement place = MakeWordSearch(words, 10, 8, false, random).placements.at(0);
+        const SearchPlacement place = MakeWordSearch(words, 10, 8, false, random).placements.at(0);
         ++starts[{place.direction, place.column, place.row}];
     }
     // Across: rows 1-8 by columns 1-4; Down: columns 1-10 by rows 1-2; Diagonal: rows 1-2 by columns 1-4.
@@ -235,7 +235,7 @@ void TestWordSearchGenerator::sharedCellsNeedTheSameStoredCharacter() {
         if (QTest::currentTestFailed())
             return;
         std::map<std::pair<int, int>, int> cover;
-        for (const WordPlacement& place : puzzle.placements) {
+        for (const SearchPlacement& place : puzzle.placements) {
             const Step step = stepOf(place.direction);
             for (int j = 0; j < int(words[place.word].size()); ++j)
                 ++cover[{place.column + step.dx * j, place.row + step.dy * j}];
@@ -255,8 +255,8 @@ void TestWordSearchGenerator::aWordMayLieOnALongerOne() {
         checkPuzzle(puzzle, words, false);
         if (QTest::currentTestFailed())
             return;
-        const WordPlacement& cats = puzzle.placements[0];
-        const WordPlacement& cat = puzzle.placements[1];
+        const SearchPlacement& cats = puzzle.placements[0];
+        const SearchPlacement& cat = puzzle.placements[1];
         inside = cats.direction == cat.direction && cats.column == cat.column && cats.row == cat.row;
     }
     QVERIFY(inside);
@@ -278,7 +278,7 @@ void TestWordSearchGenerator::tightestFit() {
         const WordSearchPuzzle puzzle = MakeWordSearch({"abcdefghi"}, 10, 10, easy, random);
         QCOMPARE(puzzle.width, 10);
         QCOMPARE(puzzle.height, 10);
-        const WordPlacement& place = puzzle.placements.at(0);
+        const SearchPlacement& place = puzzle.placements.at(0);
         directions.insert(place.direction);
         if (place.direction != Down)
             QCOMPARE(place.column, 1);
@@ -377,7 +377,7 @@ void TestWordSearchGenerator::seededPuzzleExactly() {
     RandomSource random = seeded(20261214);
     const WordSearchPuzzle puzzle = MakeWordSearch({"cat", "Dog", "emu"}, 10, 10, false, random);
     QStringList placements;
-    for (const WordPlacement& p : puzzle.placements)
+    for (const SearchPlacement& p : puzzle.placements)
         placements << QString("%1 at %2,%3 going %4").arg(p.word).arg(p.column).arg(p.row).arg(p.direction);
     QCOMPARE(placements, (QStringList{"0 at 6,7 going 3", "1 at 6,6 going 1", "2 at 3,6 going 3"}));
     const QString rows = WordSearchRows(puzzle, random);
@@ -453,7 +453,7 @@ void TestWordSearchGenerator::rowsPrintWordsInCapitals() {
     const QStringList rows = WordSearchRows(puzzle, random).split('\n');
     // Each word reads in capitals where it was put; ß and µ have no capital the files hold and stay.
     const QStringList capitals{"ÉLÈVE", "STRAßE", "µM", "ŸES", "2X4"};
-    for (const WordPlacement& place : puzzle.placements) {
+    for (const SearchPlacement& place : puzzle.placements) {
         const Step step = stepOf(place.direction);
         QString read;
         for (int j = 0; j < int(words[place.word].size()); ++j)

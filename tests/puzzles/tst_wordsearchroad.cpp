@@ -159,7 +159,7 @@ void TestWordSearchRoad::wholeRoad() {
     QVERIFY(width >= 20 + widthClicks && height >= 20 + heightClicks);
     QCOMPARE(width - (20 + widthClicks), height - (20 + heightClicks));
     QCOMPARE(int(search->SearchGrid.placements.size()), int(words.size()));
-    for (const WordPlacement& place : search->SearchGrid.placements)
+    for (const SearchPlacement& place : search->SearchGrid.placements)
         QVERIFY(!easy || place.direction != WordSearchDirection::Diagonal);
 
     WorksheetEditor* editor = search->Editor;

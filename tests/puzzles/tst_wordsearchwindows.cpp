@@ -428,7 +428,7 @@ void TestWordSearchWindows::composesTheWholeSheet() {
     // Every word of the puzzle is in the key's grid, as the generator put it.
     QCOMPARE(int(search->SearchGrid.placements.size()), 5);
     QCOMPARE(search->SearchGrid.width, 20);
-    for (const WordPlacement& place : search->SearchGrid.placements) {
+    for (const SearchPlacement& place : search->SearchGrid.placements) {
         if (easy)
             QVERIFY(place.direction != WordSearchDirection::Diagonal);
         const QString word = pairs[place.word].first;
@@ -515,7 +515,7 @@ void TestWordSearchWindows::packsTheMarkedWords() {
     QVERIFY(
         search->Editor->QuizBox->Text().contains("\n 1)  m2\n 2)  m5\n 3)  m9\n" + underscores(90) + "\n"));
     QStringList placed;
-    for (const WordPlacement& place : search->SearchGrid.placements)
+    for (const SearchPlacement& place : search->SearchGrid.placements)
         placed << Module1.ListWords[place.word + 1];
     QCOMPARE(placed, (QStringList{"w2x", "w5x", "w9x"}));
 }

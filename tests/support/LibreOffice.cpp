@@ -19,14 +19,14 @@ QString soffice() {
     return {};
 }
 
-QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
-                const QString& outDir, QString& error, const QString& inputFilter) {
+namespace {
+
+// Runs LibreOffice headless with a profile of its own in `work`; false with the reason in `error`.
+bool run(const QString& work, const QStringList& options, QString& error) {
     QStringList arguments = {"-env:UserInstallation=" +
                                  QUrl::fromLocalFile(QDir(work).filePath("profile")).toString(),
                              "--headless", "--norestore", "--nolockcheck"};
-    if (!inputFilter.isEmpty())
-        arguments << "--infilter=" + inputFilter;
-    arguments << "--convert-to" << filter << "--outdir" << outDir << input;
+    arguments << options;
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(soffice(), arguments);
@@ -34,14 +34,53 @@ QString convert(const QString& work, const QString& input, const QString& filter
         process.kill();
         process.waitForFinished();
         error = "LibreOffice did not finish within four minutes";
-        return {};
+        return false;
     }
-    const QString output = QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." + extension);
-    if (process.exitCode() != 0 || !QFile::exists(output)) {
+    if (process.exitCode() != 0) {
         error = "LibreOffice failed: " + QString::fromLocal8Bit(process.readAll());
+        return false;
+    }
+    error = QString::fromLocal8Bit(process.readAll());
+    return true;
+}
+
+QString outputOf(const QString& input, const QString& extension, const QString& outDir) {
+    return QDir(outDir).filePath(QFileInfo(input).completeBaseName() + "." + extension);
+}
+
+} // namespace
+
+QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
+                const QString& outDir, QString& error, const QString& inputFilter) {
+    QStringList options;
+    if (!inputFilter.isEmpty())
+        options << "--infilter=" + inputFilter;
+    options << "--convert-to" << filter << "--outdir" << outDir << input;
+    if (!run(work, options, error))
+        return {};
+    const QString output = outputOf(input, extension, outDir);
+    if (!QFile::exists(output)) {
+        error = "LibreOffice failed: " + error;
         return {};
     }
+    error.clear();
     return output;
+}
+
+QStringList convertAll(const QString& work, const QStringList& inputs, const QString& filter,
+                       const QString& extension, const QString& outDir, QString& error) {
+    if (!run(work, QStringList{"--convert-to", filter, "--outdir", outDir} + inputs, error))
+        return {};
+    QStringList outputs;
+    for (const QString& input : inputs) {
+        outputs << outputOf(input, extension, outDir);
+        if (!QFile::exists(outputs.back())) {
+            error = "LibreOffice did not convert " + input + ": " + error;
+            return {};
+        }
+    }
+    error.clear();
+    return outputs;
 }
 
 QString plainText(const QString& work, const QString& input, QString& error) {

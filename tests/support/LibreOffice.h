@@ -13,6 +13,11 @@ QString soffice();
 QString convert(const QString& work, const QString& input, const QString& filter, const QString& extension,
                 const QString& outDir, QString& error, const QString& inputFilter = {});
 
+// Converts every file of `inputs` in one run of LibreOffice (each run takes seconds to start); the converted
+// files' paths in the same order, or an empty list with the reason in `error`.
+QStringList convertAll(const QString& work, const QStringList& inputs, const QString& filter,
+                       const QString& extension, const QString& outDir, QString& error);
+
 // The plain text LibreOffice reads from the file `input`, line ends as single line feeds and the blanks as
 // blanksAsSpaces leaves them; an empty string with the reason in `error` when it failed.
 QString plainText(const QString& work, const QString& input, QString& error);

@@ -2,11 +2,9 @@
 
 #include "editor/rtf/CodePage.h"
 #include "editor/rtf/RtfPicture.h"
+#include "editor/rtf/RtfTable.h"
 #include "editor/rtf/RtfTokenizer.h"
 
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextImageFormat>
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -32,7 +30,8 @@ enum class Destination {
     FontTable,     // \fonttbl and its entries
     ColorTable,    // \colortbl
     Picture,       // \pict
-    ShapeInstance, // \shpinst: only a picture inside counts
+    ShapeInstance, // \shpinst: only the shape's own picture counts
+    ShapeName,     // \sn: the name of a shape property
     UnicodeChoice, // \upr: the ANSI copy is skipped, the \ud copy read
 };
 
@@ -50,6 +49,8 @@ struct GroupState {
     Destination destination = Destination::Body;
     CharState chars;
     Qt::Alignment alignment = Qt::AlignLeft;
+    ParagraphFormat paragraph;
+    bool inTable = false;
     int unicodeSkip = 1;
     bool ignorable = false; // \* seen: an unknown destination word makes the group Skip
 };
@@ -80,6 +81,19 @@ struct ColorBuilder {
     int red = -1, green = -1, blue = -1;
 };
 
+// The page words of the document or of its first section, each when given.
+struct PageWords {
+    std::optional<int> width, height, left, right, top, bottom;
+    bool landscape = false;
+
+    bool any() const { return width || height || left || right || top || bottom || landscape; }
+};
+
+// Lengths beyond this are damage, not a page.
+int twips(const Token& t) {
+    return std::clamp(t.parameter, -63360, 63360);
+}
+
 // Words that set the destination of the group they stand in.
 const std::unordered_map<std::string_view, Destination>& destinationWords() {
     static const std::unordered_map<std::string_view, Destination> words = [] {
@@ -93,85 +107,26 @@ const std::unordered_map<std::string_view, Destination>& destinationWords() {
         w["shppict"] = Destination::Body;
         w["fldrslt"] = Destination::Body;
         w["ud"] = Destination::Body;
-        for (const char* skipped : {"stylesheet",
-                                    "info",
-                                    "header",
-                                    "headerl",
-                                    "headerr",
-                                    "headerf",
-                                    "footer",
-                                    "footerl",
-                                    "footerr",
-                                    "footerf",
-                                    "footnote",
-                                    "annotation",
-                                    "atnauthor",
-                                    "atnid",
-                                    "atndate",
-                                    "atnref",
-                                    "fldinst",
-                                    "pn",
-                                    "pnseclvl",
-                                    "xe",
-                                    "tc",
-                                    "txe",
-                                    "objdata",
-                                    "objclass",
-                                    "objname",
-                                    "nonshppict",
-                                    "nonesttables",
-                                    "template",
-                                    "revtbl",
-                                    "listtable",
-                                    "listoverridetable",
-                                    "rsidtbl",
-                                    "filetbl",
-                                    "ftnsep",
-                                    "ftnsepc",
-                                    "ftncn",
-                                    "aftnsep",
-                                    "aftnsepc",
-                                    "aftncn",
-                                    "generator",
-                                    "pgdsctbl",
-                                    "themedata",
-                                    "colorschememapping",
-                                    "datastore",
-                                    "latentstyles",
-                                    "xmlnstbl",
-                                    "mmathPr",
-                                    "userprops",
-                                    "docvar",
-                                    "bkmkstart",
-                                    "bkmkend",
-                                    "picprop",
-                                    "blipuid",
-                                    "falt",
-                                    "panose",
-                                    "fname",
-                                    "shptxt",
-                                    "ftnalt",
-                                    "private",
-                                    "comment",
-                                    "title",
-                                    "subject",
-                                    "author",
-                                    "operator",
-                                    "keywords",
-                                    "doccomm",
-                                    "company",
-                                    "category",
-                                    "manager",
-                                    "hlinkbase",
-                                    "pntxta",
-                                    "pntxtb",
-                                    "formfield",
-                                    "datafield",
-                                    "sp",
-                                    "sn",
-                                    "sv",
-                                    "wgrffmtfilter",
-                                    "fchars",
+        for (const char* skipped : {"stylesheet", "info",         "header",        "headerl",
+                                    "headerr",    "headerf",      "footer",        "footerl",
+                                    "footerr",    "footerf",      "footnote",      "annotation",
+                                    "atnauthor",  "atnid",        "atndate",       "atnref",
+                                    "fldinst",    "pn",           "pnseclvl",      "xe",
+                                    "tc",         "txe",          "objdata",       "objclass",
+                                    "objname",    "nonshppict",   "nonesttables",  "nesttableprops",
+                                    "template",   "revtbl",       "listtable",     "listoverridetable",
+                                    "rsidtbl",    "filetbl",      "ftnsep",        "ftnsepc",
+                                    "ftncn",      "aftnsep",      "aftnsepc",      "aftncn",
+                                    "generator",  "pgdsctbl",     "themedata",     "colorschememapping",
+                                    "datastore",  "latentstyles", "xmlnstbl",      "mmathPr",
+                                    "userprops",  "docvar",       "bkmkstart",     "bkmkend",
+                                    "picprop",    "blipuid",      "falt",          "panose",
+                                    "fname",      "shptxt",       "ftnalt",        "private",
+                                    "comment",    "title",        "subject",       "author",
+                                    "operator",   "keywords",     "doccomm",       "company",
+                                    "category",   "manager",      "hlinkbase",     "pntxta",
+                                    "pntxtb",     "formfield",    "datafield",     "sp",
+                                    "sn",         "sv",           "wgrffmtfilter", "fchars",
                                     "lchars"})
             w[skipped] = Destination::Skip;
         return w;
@@ -233,11 +188,23 @@ private:
     void appendText(const QString& text);
     void flushBytes();
     void endParagraph();
-    void finishParagraph();
+    void finishParagraph(bool inCell);
+    void pageBreak();
     int currentCodePage() const;
     CharStyle resolvedStyle(const CharState& chars) const;
+    bool paragraphWord(std::string_view w, const Token& t);
+    bool pageWord(std::string_view w, const Token& t);
+    void finishPage();
 
-    // Tables and pictures
+    // Tables
+    bool tableWord(std::string_view w, const Token& t);
+    void endCell();
+    void endRow();
+    void closeRow();
+    void closeTable();
+    void finishTables();
+
+    // Font and colour tables, pictures
     void finishFont();
     void finishColor();
     bool pictureData(std::string_view bytes);
@@ -255,9 +222,24 @@ private:
     ColorBuilder color_;
     PictureState picture_;
     bool shapeHasPicture_ = false;
+    std::string shapeProperty_; // the name of the shape property being read
 
-    int skipCount_ = 0;    // characters still to skip after \uN
-    int pendingCells_ = 0; // cell ends whose tab is due before the next text of the row
+    PageWords documentPage_;
+    PageWords sectionPage_; // of the first section
+    int sections_ = 0;
+    bool pageBreakDue_ = false;    // \page seen: the next paragraph starts a page
+    bool sectionBreakDue_ = false; // \sect seen: the next paragraph starts a page, as the section may say
+
+    std::vector<std::vector<ReadRow>> tables_; // the rows read so far, by table
+    int openTable_ = -1;                       // the table that rows go into; -1: none
+    int rowCells_ = 0;                         // cells of the current row ended so far
+    bool cellHasText_ = false;                 // the current row's open cell holds ended paragraphs
+    RowDefinition row_;                        // the row definition in force
+    CellDefinition cell_;                      // the definition of the next \cellx
+    bool bordersCell_ = false; // the border words that follow belong to a cell (else to the row)
+    bool borderPending_ = false;
+
+    int skipCount_ = 0; // characters still to skip after \uN
     QByteArray pendingBytes_;
     int pendingCodePage_ = CodePage::Ansi;
     bool finished_ = false;
@@ -335,6 +317,9 @@ bool Parser::run(std::string_view input, Content& content, QString& error) {
     auto& paragraphs = content.paragraphs;
     if (paragraphs.size() > 1 && paragraphs.back().spans.empty())
         paragraphs.pop_back();
+    closeTable();
+    finishPage();
+    finishTables();
     return true;
 }
 
@@ -358,8 +343,9 @@ bool Parser::openGroup() {
 bool Parser::closeGroup() {
     const GroupState closing = state();
     if (stack_.size() == 1) {
-        // The document's own group: its last paragraph takes the format in force here.
-        finishParagraph();
+        // The document's own group: its last paragraph takes the format in force here. An empty one
+        // after the last cell of a table is no cell.
+        finishParagraph(state().inTable && !content_->paragraphs.back().spans.empty());
         finished_ = true;
         stack_.pop_back();
         return true;
@@ -396,6 +382,13 @@ bool Parser::controlWord(const Token& t) {
         return true;
     }
 
+    if (s.destination == Destination::ShapeInstance && (w == "sp" || w == "sn")) {
+        // Each property of a shape: its name, then its value.
+        shapeProperty_.clear();
+        if (w == "sn")
+            s.destination = Destination::ShapeName;
+        return true;
+    }
     const auto& destinations = destinationWords();
     if (const auto it = destinations.find(w); it != destinations.end()) {
         flushBytes();
@@ -426,6 +419,7 @@ bool Parser::controlWord(const Token& t) {
     switch (s.destination) {
     case Destination::Skip:
     case Destination::UnicodeChoice:
+    case Destination::ShapeName:
         return true;
     case Destination::FontTable:
         fontTableWord(w, t);
@@ -455,17 +449,23 @@ void Parser::bodyWord(std::string_view w, const Token& t) {
         return;
     }
     flushBytes();
-    if (w == "par" || w == "sect") {
+    if (paragraphWord(w, t) || tableWord(w, t) || pageWord(w, t))
+        return;
+    if (w == "par" || w == "nestcell") {
+        // A nested table's cells are paragraphs of the cell it stands in.
         endParagraph();
-    } else if (w == "cell" || w == "nestcell") {
-        ++pendingCells_;
-    } else if (w == "row" || w == "nestrow") {
+    } else if (w == "sect") {
+        ++sections_;
         endParagraph();
+        // A new section starts a new page unless it says otherwise (\sbknone, \sbkcol) before its text.
+        sectionBreakDue_ = true;
+    } else if (w == "sbknone" || w == "sbkcol") {
+        sectionBreakDue_ = false;
+    } else if (w == "page") {
+        pageBreak();
     } else if (w == "plain") {
         c = CharState{};
         c.font = defaultFont_;
-    } else if (w == "pard") {
-        s.alignment = Qt::AlignLeft;
     } else if (w == "ql") {
         s.alignment = Qt::AlignLeft;
     } else if (w == "qc") {
@@ -511,6 +511,209 @@ void Parser::bodyWord(std::string_view w, const Token& t) {
         if (shapeHasPicture_)
             s.destination = Destination::Skip;
     }
+}
+
+bool Parser::paragraphWord(std::string_view w, const Token& t) {
+    GroupState& s = state();
+    ParagraphFormat& p = s.paragraph;
+    if (w == "pard") {
+        s.alignment = Qt::AlignLeft;
+        p = ParagraphFormat{};
+        s.inTable = false;
+    } else if (w == "sb") {
+        p.spaceBefore = std::max(twips(t), 0);
+    } else if (w == "sa") {
+        p.spaceAfter = std::max(twips(t), 0);
+    } else if (w == "sl") {
+        p.lineSpacing = twips(t);
+    } else if (w == "slmult") {
+        p.lineMultiple = !t.hasParameter || t.parameter != 0;
+    } else if (w == "li") {
+        p.leftIndent = twips(t);
+    } else if (w == "ri") {
+        p.rightIndent = twips(t);
+    } else if (w == "fi") {
+        p.firstLineIndent = twips(t);
+    } else if (w == "pagebb") {
+        p.pageBreakBefore = !t.hasParameter || t.parameter != 0;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Parser::pageBreak() {
+    if (state().inTable)
+        return; // a page does not break inside a table
+    // A break in the middle of a paragraph ends it; the text after it starts the next page.
+    if (!content_->paragraphs.back().spans.empty())
+        endParagraph();
+    pageBreakDue_ = true;
+}
+
+bool Parser::pageWord(std::string_view w, const Token& t) {
+    // The document's page, and the first section's, which stands for the whole document here.
+    struct Word {
+        std::string_view document, section;
+        std::optional<int> PageWords::*side;
+    };
+    static constexpr Word kWords[] = {
+        {"paperw", "pgwsxn", &PageWords::width}, {"paperh", "pghsxn", &PageWords::height},
+        {"margl", "marglsxn", &PageWords::left}, {"margr", "margrsxn", &PageWords::right},
+        {"margt", "margtsxn", &PageWords::top},  {"margb", "margbsxn", &PageWords::bottom},
+    };
+    const bool firstSection = sections_ == 0;
+    for (const Word& word : kWords) {
+        if (w == word.document)
+            documentPage_.*word.side = twips(t);
+        else if (w == word.section && firstSection)
+            sectionPage_.*word.side = twips(t);
+        else if (w != word.section)
+            continue;
+        return true;
+    }
+    if (w == "landscape")
+        documentPage_.landscape = true;
+    else if (w == "lndscpsxn")
+        sectionPage_.landscape = sectionPage_.landscape || firstSection;
+    else
+        return false;
+    return true;
+}
+
+void Parser::finishPage() {
+    if (!documentPage_.any() && !sectionPage_.any())
+        return;
+    // What neither gives is what RTF takes when nothing is said: Letter with its margins.
+    auto pick = [](const std::optional<int>& section, const std::optional<int>& document, int otherwise) {
+        return section.value_or(document.value_or(otherwise));
+    };
+    PageLayout page;
+    page.paperWidth = pick(sectionPage_.width, documentPage_.width, 12240);
+    page.paperHeight = pick(sectionPage_.height, documentPage_.height, 15840);
+    page.marginLeft = pick(sectionPage_.left, documentPage_.left, 1800);
+    page.marginRight = pick(sectionPage_.right, documentPage_.right, 1800);
+    page.marginTop = pick(sectionPage_.top, documentPage_.top, 1440);
+    page.marginBottom = pick(sectionPage_.bottom, documentPage_.bottom, 1440);
+    page.landscape = documentPage_.landscape || sectionPage_.landscape;
+    // A page no word processor can lay out is no page: the program's own is used instead.
+    if (page.isUsable())
+        content_->page = page;
+}
+
+bool Parser::tableWord(std::string_view w, const Token& t) {
+    GroupState& s = state();
+    if (w == "intbl") {
+        s.inTable = true;
+    } else if (w == "itap") {
+        s.inTable = t.parameter > 0;
+    } else if (w == "cell") {
+        endCell();
+    } else if (w == "row") {
+        endRow();
+    } else if (w == "trowd") {
+        row_ = RowDefinition{};
+        cell_ = CellDefinition{};
+        borderPending_ = false;
+    } else if (w == "cellx") {
+        cell_.right = twips(t);
+        if (row_.cells.size() < std::size_t(kMaxTableColumns) + 1)
+            row_.cells.push_back(cell_);
+        cell_ = CellDefinition{};
+        borderPending_ = false;
+    } else if (w == "clmgf") {
+        cell_.mergeFirst = true;
+    } else if (w == "clmrg") {
+        cell_.merged = true;
+    } else if (w == "clvmgf") {
+        cell_.verticalFirst = true;
+    } else if (w == "clvmrg") {
+        cell_.verticallyMerged = true;
+    } else if (w == "trleft") {
+        row_.left = twips(t);
+    } else if (w == "trgaph" || w == "trpaddl") {
+        row_.padding = twips(t);
+    } else if (w == "trql") {
+        row_.alignment = Qt::AlignLeft;
+    } else if (w == "trqc") {
+        row_.alignment = Qt::AlignHCenter;
+    } else if (w == "trqr") {
+        row_.alignment = Qt::AlignRight;
+    } else if (w == "clbrdrt" || w == "clbrdrl" || w == "clbrdrb" || w == "clbrdrr") {
+        bordersCell_ = true;
+        borderPending_ = true;
+    } else if (w == "trbrdrt" || w == "trbrdrl" || w == "trbrdrb" || w == "trbrdrr" || w == "trbrdrh" ||
+               w == "trbrdrv") {
+        bordersCell_ = false;
+        borderPending_ = true;
+    } else if (w.substr(0, 4) == "brdr" && borderPending_) {
+        // A line style after a border word draws that border; brdrnone and the width or colour do not.
+        if (w != "brdrnone" && w != "brdrw" && w != "brdrcf" && w != "brdrsp") {
+            (bordersCell_ ? cell_.border : row_.border) = true;
+            borderPending_ = false;
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Parser::endCell() {
+    finishParagraph(true);
+    content_->paragraphs.push_back(Paragraph{});
+    ++rowCells_;
+    cellHasText_ = false;
+}
+
+void Parser::endRow() {
+    const bool textAfterCells = !content_->paragraphs.back().spans.empty();
+    if (openTable_ < 0 && !state().inTable) {
+        // No table to end: the row ends the paragraph, as it always did.
+        endParagraph();
+        return;
+    }
+    // Text after the row's last cell is one more cell.
+    if (textAfterCells)
+        endCell();
+    closeRow();
+}
+
+void Parser::closeRow() {
+    const int cells = rowCells_ + (cellHasText_ ? 1 : 0);
+    if (cells > 0 && openTable_ >= 0)
+        tables_[std::size_t(openTable_)].push_back(ReadRow{row_, cells});
+    rowCells_ = 0;
+    cellHasText_ = false;
+}
+
+void Parser::closeTable() {
+    closeRow();
+    openTable_ = -1;
+}
+
+void Parser::finishTables() {
+    auto& paragraphs = content_->paragraphs;
+    content_->tables.resize(tables_.size());
+    // A row counts every cell that holds a paragraph.
+    for (Paragraph& p : paragraphs) {
+        if (p.place.table < 0)
+            continue;
+        auto& rows = tables_[std::size_t(p.place.table)];
+        if (rows.empty()) {
+            p.place.table = -1; // a cell whose row never came: a paragraph after all
+            continue;
+        }
+        p.place.row = std::min(p.place.row, int(rows.size()) - 1);
+        ReadRow& row = rows[std::size_t(p.place.row)];
+        row.cells = std::max(row.cells, p.place.cell + 1);
+    }
+    std::vector<bool> built(tables_.size());
+    for (std::size_t i = 0; i < tables_.size(); ++i)
+        built[i] = buildTable(tables_[i], content_->tables[i]);
+    // A table too large to lay out keeps its text, as paragraphs.
+    for (Paragraph& p : paragraphs)
+        if (p.place.table >= 0 && !built[std::size_t(p.place.table)])
+            p.place = CellPlace{};
 }
 
 void Parser::fontTableWord(std::string_view w, const Token& t) {
@@ -634,6 +837,10 @@ bool Parser::textBytes(std::string_view bytes) {
         return true;
     case Destination::Picture:
         return pictureData(bytes);
+    case Destination::ShapeName:
+        if (shapeProperty_.size() + bytes.size() <= 64)
+            shapeProperty_.append(bytes);
+        return true;
     default:
         return true;
     }
@@ -731,9 +938,7 @@ void Parser::appendText(const QString& text) {
     if (s.chars.hidden || text.isEmpty())
         return;
     QString clean;
-    clean.reserve(text.size() + pendingCells_);
-    for (; pendingCells_ > 0; --pendingCells_)
-        clean += QLatin1Char('\t');
+    clean.reserve(text.size());
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         // Characters that would make structure in a document instead of text.
@@ -753,16 +958,32 @@ void Parser::appendText(const QString& text) {
 }
 
 void Parser::endParagraph() {
-    finishParagraph();
+    finishParagraph(state().inTable);
     content_->paragraphs.push_back(Paragraph{});
 }
 
-void Parser::finishParagraph() {
+void Parser::finishParagraph(bool inCell) {
     flushBytes();
-    pendingCells_ = 0;
     Paragraph& paragraph = content_->paragraphs.back();
     paragraph.alignment = state().alignment;
+    paragraph.format = state().paragraph;
     paragraph.markStyle = resolvedStyle(state().chars);
+    if (inCell) {
+        // Cells keep their paragraphs together; a page breaks before the table, not in it.
+        paragraph.format.pageBreakBefore = false;
+        if (openTable_ < 0) {
+            openTable_ = int(tables_.size());
+            tables_.emplace_back();
+        }
+        paragraph.place = CellPlace{openTable_, int(tables_[std::size_t(openTable_)].size()), rowCells_};
+        cellHasText_ = true;
+    } else {
+        // A paragraph outside the table ends it, with a row whose end the file left out.
+        closeTable();
+        if (pageBreakDue_ || sectionBreakDue_)
+            paragraph.format.pageBreakBefore = true;
+        pageBreakDue_ = sectionBreakDue_ = false;
+    }
     // A surrogate left without its partner cannot be shown or saved.
     for (Span& span : paragraph.spans) {
         QString& text = span.text;
@@ -831,41 +1052,17 @@ bool Parser::finishPicture(const GroupState& pictureGroup) {
     picture->pixels = pixels;
     picture->size =
         QSize(scaled(p.goalWidth, pixels.width(), p.scaleX), scaled(p.goalHeight, pixels.height(), p.scaleY));
-    if (where == Destination::ShapeInstance)
+    if (where == Destination::ShapeInstance) {
+        // A shape's own picture; its fill and the like are no picture of the document.
+        if (!shapeProperty_.empty() && shapeProperty_ != "pib")
+            return true;
         shapeHasPicture_ = true;
+    }
     if (pictureGroup.chars.hidden)
         return true;
-    for (; pendingCells_ > 0; --pendingCells_)
-        appendText(QStringLiteral("\t"));
     content_->paragraphs.back().spans.push_back(Span{QString(), resolvedStyle(pictureGroup.chars), picture});
     return true;
 }
-
-// Converts styles to formats, remembering the last one: runs of one style follow each other.
-class FormatCache {
-public:
-    const QTextCharFormat& format(const CharStyle& style) {
-        if (!valid_ || !(style == style_)) {
-            style_ = style;
-            valid_ = true;
-            format_ = QTextCharFormat();
-            if (!style.fontName.isEmpty())
-                format_.setFontFamilies({style.fontName});
-            format_.setFontPointSize(style.halfPoints / 2.0);
-            format_.setFontWeight(style.bold ? QFont::Bold : QFont::Normal);
-            format_.setFontItalic(style.italic);
-            format_.setFontUnderline(style.underline);
-            if (style.color)
-                format_.setForeground(QColor::fromRgb(*style.color));
-        }
-        return format_;
-    }
-
-private:
-    bool valid_ = false;
-    CharStyle style_;
-    QTextCharFormat format_;
-};
 
 } // namespace
 
@@ -889,40 +1086,6 @@ bool Reader::read(const QByteArray& bytes, QTextDocument* document) {
         return false;
     apply(content_, document);
     return true;
-}
-
-void apply(const Content& content, QTextDocument* document) {
-    document->clear();
-    Pictures::forget(document);
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    FormatCache formats;
-    bool first = true;
-    for (const Paragraph& paragraph : content.paragraphs) {
-        QTextBlockFormat block;
-        block.setAlignment(paragraph.alignment);
-        const QTextCharFormat mark = formats.format(paragraph.markStyle);
-        if (first) {
-            cursor.setBlockFormat(block);
-            cursor.setBlockCharFormat(mark);
-            first = false;
-        } else {
-            cursor.insertBlock(block, mark);
-        }
-        for (const Span& span : paragraph.spans) {
-            if (span.picture) {
-                QTextImageFormat image;
-                image.merge(formats.format(span.style));
-                image.setName(Pictures::add(document, span.picture->bytes));
-                image.setWidth(span.picture->size.width());
-                image.setHeight(span.picture->size.height());
-                cursor.insertImage(image);
-            } else {
-                cursor.insertText(span.text, formats.format(span.style));
-            }
-        }
-    }
-    cursor.endEditBlock();
 }
 
 } // namespace Rtf

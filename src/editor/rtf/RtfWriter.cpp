@@ -10,8 +10,10 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace Rtf {
 
@@ -39,17 +41,35 @@ QByteArray familyWords(const QString& name) {
     return "\\fnil";
 }
 
+// Document lengths are pixels of 15 twips.
+constexpr double kTwipsPerPixel = 15;
+
+int toTwips(double pixels) {
+    return int(std::lround(std::clamp(pixels * kTwipsPerPixel, -63360.0, 63360.0)));
+}
+
+// The page group: paper, orientation and margins.
+QByteArray pageWords(const PageLayout& page) {
+    QByteArray out =
+        "\\paperw" + QByteArray::number(page.paperWidth) + "\\paperh" + QByteArray::number(page.paperHeight);
+    if (page.landscape)
+        out += "\\landscape";
+    out += "\\margl" + QByteArray::number(page.marginLeft) + "\\margr" +
+           QByteArray::number(page.marginRight) + "\\margt" + QByteArray::number(page.marginTop) + "\\margb" +
+           QByteArray::number(page.marginBottom) + "\n";
+    return out;
+}
+
 class Writer {
 public:
-    explicit Writer(const QTextDocument& document)
-        : document_(document), defaultFont_(document.defaultFont()) {
+    Writer(const QTextDocument& document, const std::optional<PageLayout>& page)
+        : document_(document), page_(page), defaultFont_(document.defaultFont()) {
         fontIndex(defaultFont_.family()); // \deff0
     }
 
     QByteArray write() {
         body_.reserve(document_.characterCount() * 2 + 4096);
-        for (QTextBlock block = document_.begin(); block.isValid(); block = block.next())
-            writeBlock(block);
+        writeFrame(*document_.rootFrame());
 
         QByteArray out;
         out.reserve(body_.size() + 1024);
@@ -64,6 +84,8 @@ public:
             out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) +
                    "\\blue" + QByteArray::number(qBlue(rgb)) + ";";
         out += "}\n";
+        if (page_)
+            out += pageWords(*page_);
         out += body_;
         out += "}\n";
         return out;
@@ -196,8 +218,73 @@ private:
 
     void appendFontName(QByteArray& out, const QString& name) { escaped(out, name, true); }
 
-    void writeBlock(const QTextBlock& block) {
+    void lineEnd() {
+        body_ += '\n';
+        delimiterDue_ = false;
+    }
+
+    void writeFrame(const QTextFrame& frame) {
+        for (auto it = frame.begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame()) {
+                if (const auto* table = qobject_cast<const QTextTable*>(child))
+                    writeTable(*table);
+                else
+                    writeFrame(*child);
+                continue;
+            }
+            const QTextBlock block = it.currentBlock();
+            if (!block.isValid())
+                continue;
+            // A document cannot begin with a table: the empty line in front of one is no line of the file.
+            auto next = it;
+            ++next;
+            if (block == document_.begin() && block.length() == 1 && !next.atEnd() &&
+                qobject_cast<const QTextTable*>(next.currentFrame()))
+                continue;
+            writeBlock(block, false, false);
+        }
+    }
+
+    void writeParagraphFormat(const QTextBlockFormat& format, bool inTable) {
+        const bool breakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (!inTable && (breakBefore || breakDue_))
+            word("pagebb");
+        breakDue_ = !inTable && (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter);
+        const std::pair<QTextFormat::Property, const char*> lengths[] = {
+            {QTextFormat::BlockLeftMargin, "li"},
+            {QTextFormat::BlockRightMargin, "ri"},
+            {QTextFormat::TextIndent, "fi"},
+            {QTextFormat::BlockTopMargin, "sb"},
+            {QTextFormat::BlockBottomMargin, "sa"}};
+        for (const auto& [property, name] : lengths)
+            if (format.hasProperty(property))
+                if (const int twips = toTwips(format.doubleProperty(property)); twips != 0)
+                    word(name, twips);
+        if (!format.hasProperty(QTextFormat::LineHeightType))
+            return;
+        const double height = format.lineHeight();
+        switch (format.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            word("sl", int(std::lround(std::clamp(height, 1.0, 1000.0) * 2.4)));
+            word("slmult", 1);
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            word("sl", std::max(toTwips(height), 1));
+            word("slmult", 0);
+            break;
+        case QTextBlockFormat::FixedHeight:
+            word("sl", -std::max(toTwips(height), 1));
+            word("slmult", 0);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void writeBlock(const QTextBlock& block, bool inTable, bool endsCell) {
         body_ += "\\pard";
+        if (inTable)
+            word("intbl");
         const Qt::Alignment alignment = block.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         if (alignment & Qt::AlignHCenter)
             word("qc");
@@ -207,6 +294,7 @@ private:
             word("qj");
         else
             word("ql");
+        writeParagraphFormat(block.blockFormat(), inTable);
 
         bool empty = true;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -227,8 +315,101 @@ private:
         // An empty line keeps its size through the format of its paragraph mark.
         if (empty)
             switchTo(styleOf(block.charFormat()));
-        body_ += "\\par\n";
-        delimiterDue_ = false;
+        body_ += endsCell ? "\\cell" : "\\par";
+        lineEnd();
+    }
+
+    // Cell edges in twips from the margin: fixed widths as they are, percentages of the text width, and
+    // what is left shared among the columns of no set width.
+    std::vector<int> columnEdges(const QTextTableFormat& format, int columns) const {
+        constexpr int kNarrowest = 60;
+        const int textWidth = page_ ? page_->paperWidth - page_->marginLeft - page_->marginRight : 9360;
+        const QList<QTextLength> constraints = format.columnWidthConstraints();
+        std::vector<int> widths(std::size_t(columns), 0);
+        int used = 0, open = 0;
+        for (int c = 0; c < columns; ++c) {
+            const QTextLength length = c < constraints.size() ? constraints[c] : QTextLength();
+            if (length.type() == QTextLength::FixedLength)
+                widths[std::size_t(c)] = toTwips(length.rawValue());
+            else if (length.type() == QTextLength::PercentageLength)
+                widths[std::size_t(c)] =
+                    int(std::lround(textWidth * std::clamp(length.rawValue(), 0.0, 100.0) / 100));
+            else
+                ++open;
+            used += widths[std::size_t(c)];
+        }
+        const int share = open > 0 ? std::max((textWidth - used) / open, 720) : 0;
+        std::vector<int> edges{0};
+        for (int c = 0; c < columns; ++c) {
+            const int width = widths[std::size_t(c)] > 0 ? widths[std::size_t(c)] : share;
+            edges.push_back(edges.back() + std::max(width, kNarrowest));
+        }
+        return edges;
+    }
+
+    // Each row as RTF gives one: its cells' edges and merges, then each cell's paragraphs. A cell spanning
+    // columns is one wide cell; one spanning rows starts a vertical merge that the cells below continue.
+    void writeTable(const QTextTable& table) {
+        const QTextTableFormat format = table.format();
+        const int columns = table.columns();
+        const std::vector<int> edges = columnEdges(format, columns);
+        const bool borders =
+            format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+        const int padding = toTwips(format.cellPadding());
+        const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+        for (int r = 0; r < table.rows(); ++r) {
+            body_ += "\\trowd";
+            delimiterDue_ = true;
+            if (padding > 0)
+                word("trgaph", padding);
+            if (alignment & Qt::AlignHCenter)
+                word("trqc");
+            else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
+                word("trqr");
+            for (int c = 0; c < columns;) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                const int span = std::max(cell.columnSpan(), 1);
+                if (cell.row() < r)
+                    word("clvmrg");
+                else if (cell.rowSpan() > 1)
+                    word("clvmgf");
+                if (borders)
+                    for (const char* side : {"clbrdrt", "clbrdrl", "clbrdrb", "clbrdrr"}) {
+                        word(side);
+                        word("brdrs");
+                        word("brdrw", 10);
+                    }
+                word("cellx", edges[std::size_t(std::min(c + span, columns))]);
+                c += span;
+            }
+            lineEnd();
+            for (int c = 0; c < columns;) {
+                const QTextTableCell cell = table.cellAt(r, c);
+                c += std::max(cell.columnSpan(), 1);
+                if (cell.row() < r) {
+                    body_ += "\\pard";
+                    word("intbl");
+                    body_ += "\\cell";
+                    lineEnd();
+                    continue;
+                }
+                writeCell(cell);
+            }
+            body_ += "\\row";
+            lineEnd();
+        }
+    }
+
+    void writeCell(const QTextTableCell& cell) {
+        // Every block of the cell in order; a table inside it gives its paragraphs.
+        const QTextBlock last = document_.findBlock(cell.lastPosition());
+        for (QTextBlock block = document_.findBlock(cell.firstPosition()); block.isValid();
+             block = block.next()) {
+            const bool isLast = block == last;
+            writeBlock(block, true, isLast);
+            if (isLast)
+                break;
+        }
     }
 
     void writePicture(const QTextImageFormat& format) {
@@ -256,6 +437,7 @@ private:
     }
 
     const QTextDocument& document_;
+    const std::optional<PageLayout> page_;
     const QFont defaultFont_;
     QStringList fonts_;
     QHash<QString, int> fontIndexes_;
@@ -264,12 +446,13 @@ private:
     QByteArray body_;
     std::optional<RunStyle> current_;
     bool delimiterDue_ = false;
+    bool breakDue_ = false; // the block before asked for a page break after it
 };
 
 } // namespace
 
-QByteArray write(const QTextDocument& document) {
-    return Writer(document).write();
+QByteArray write(const QTextDocument& document, const std::optional<PageLayout>& page) {
+    return Writer(document, page).write();
 }
 
 } // namespace Rtf

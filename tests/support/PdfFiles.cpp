@@ -1,0 +1,57 @@
+#include "PdfFiles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace PdfFiles {
+
+namespace {
+
+QString output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString info(const QString& pdf, const QString& field) {
+    const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+    return line.match(output("pdfinfo", {pdf})).captured(1).trimmed();
+}
+
+} // namespace
+
+bool available() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+int pageCount(const QString& pdf) {
+    return info(pdf, "Pages").toInt();
+}
+
+QSizeF pageSize(const QString& pdf) {
+    const QRegularExpressionMatch size =
+        QRegularExpression("^([0-9.]+) x ([0-9.]+) pts").match(info(pdf, "Page size"));
+    return size.hasMatch() ? QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble()) : QSizeF();
+}
+
+QStringList lines(const QString& pdf) {
+    QStringList result;
+    for (QString line : output("pdftotext", {"-layout", pdf, "-"}).split('\n')) {
+        line = line.remove('\f').simplified();
+        if (!line.isEmpty())
+            result << line;
+    }
+    return result;
+}
+
+int pictureCount(const QString& pdf) {
+    // Two heading lines, then one line a picture.
+    return int(output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) - 2;
+}
+
+} // namespace PdfFiles
