@@ -5,6 +5,7 @@
 #include "CrosswordRoad.h"
 #include "DocumentDump.h"
 #include "LibreOffice.h"
+#include "PdfFiles.h"
 #include "editor/WorksheetEditor.h"
 
 #include <QAction>
@@ -12,9 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextImageFormat>
@@ -28,17 +27,6 @@ const QString kNameLine = "Name_____________________________                    
 const QString kDirections =
     "Directions: Use the clues below to fill in the words across and down in the puzzle.";
 const QString kTitle = "Farm Animals Crossword";
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-int picturesInPdf(const QString& pdf) {
-    return int(run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2).size());
-}
 
 // The pictures of a document in order, as images.
 QList<QImage> picturesOf(RichTextDocument* document) {
@@ -402,10 +390,10 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
     dialogs->expectPrinter(PrinterChoice{}, printedKey);
     dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
     Driving::clickTool(sheet, "Print");
-    const bool poppler = !QStandardPaths::findExecutable("pdfimages").isEmpty();
+    const bool poppler = PdfFiles::available();
     if (poppler) {
-        QCOMPARE(picturesInPdf(printed), 1);
-        QCOMPARE(picturesInPdf(printedKey), 1);
+        QCOMPARE(PdfFiles::pictureCount(printed), 1);
+        QCOMPARE(PdfFiles::pictureCount(printedKey), 1);
     }
 
     if (LibreOffice::soffice().isEmpty())
@@ -421,7 +409,7 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
         const QString pdf =
             LibreOffice::convert(work.path(), file, "pdf", "pdf", QDir(work.path()).filePath("lo"), error);
         QVERIFY2(!pdf.isEmpty(), qPrintable(error));
-        QCOMPARE(picturesInPdf(pdf), 1);
+        QCOMPARE(PdfFiles::pictureCount(pdf), 1);
     }
 }
 
