@@ -4,14 +4,12 @@
 #include "editor/WorksheetEditor.h"
 #include "platform/Dialogs.h"
 #include "platform/ReentryGuard.h"
-#include "platform/Twips.h"
 #include "puzzles/CrossWord.h"
 #include "puzzles/CrossWordFill.h"
 #include "puzzles/CrosswordTiming.h"
 #include "state/Module1.h"
 
 #include <QTimer>
-#include <algorithm>
 
 namespace {
 
@@ -102,10 +100,11 @@ bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, con
         Dialogs::message(missing, QStringLiteral("Error!"));
         return false;
     }
-    const double largest = double(Twips::toPixels(kLargestPicture));
-    const QSizeF shown = picture.deviceIndependentSize();
-    const double shrink = std::max({shown.width() / largest, shown.height() / largest, 1.0});
-    picture.setDevicePixelRatio(picture.devicePixelRatio() * shrink);
+    // Larger than a page's text: shown at the size that fits, with every pixel kept for print.
+    const QSize natural = picture.deviceIndependentSize().toSize();
+    const QSize shown = RichTextDocument::fittedToPage(natural);
+    if (shown != natural)
+        picture.setDevicePixelRatio(picture.devicePixelRatio() * natural.width() / double(shown.width()));
     RichTextDocument::SetPastePicture(picture);
     document->SetSelStart(position);
     document->SetSelAlignment(Alignment::Centre);

@@ -27,10 +27,6 @@ public:
     void WriteAnswerKeyHeader();
     void WriteClueLists();
 
-    // The widest and highest a grid picture is shown in the documents, in twips: the text width of a
-    // printed page. A larger picture keeps its pixels and is shown smaller.
-    static constexpr int kLargestPicture = 9360;
-
 public slots:
     void Timer1_Timer();
 

@@ -337,9 +337,12 @@ void TestCrosswordAssembly::largeGridIsShownAtThePageWidth() {
                     shown = it.fragment().charFormat().toImageFormat();
         const QImage picture = picturesOf(document).value(0);
         QVERIFY(!picture.isNull());
-        // Shown at most 6.5 inches (624 pixels) wide and high, in proportion, with every pixel kept for
-        // print; a smaller picture at its own size.
-        const double shrink = std::max({picture.width() / 624.0, picture.height() / 624.0, 1.0});
+        // Shown at most a page's text wide and high, in proportion, with every pixel kept for print; a
+        // smaller picture at its own size.
+        const QSize page(Twips::toPixels(RichTextDocument::kPageTextWidth),
+                         Twips::toPixels(RichTextDocument::kPageTextHeight));
+        const double shrink =
+            std::max({picture.width() / double(page.width()), picture.height() / double(page.height()), 1.0});
         QVERIFY2(std::abs(shown.width() - picture.width() / shrink) <= 1 &&
                      std::abs(shown.height() - picture.height() / shrink) <= 1,
                  qPrintable(QString("%1 x %2 for %3 x %4")
