@@ -549,7 +549,11 @@ bool RichTextDocument::PasteAtCaret(int position) {
         setTextCursor(cursor);
         return false;
     }
-    insertPicture(cursor, Rtf::Pictures::add(document(), picture), picture.size());
+    // A picture with a device pixel ratio above 1 holds more pixels than it shows: it is shown at its
+    // device-independent size, and its pixels are kept for print.
+    const QSizeF shown = picture.deviceIndependentSize();
+    insertPicture(cursor, Rtf::Pictures::add(document(), picture),
+                  QSize(std::max(1, qRound(shown.width())), std::max(1, qRound(shown.height()))));
     setTextCursor(cursor);
     return true;
 }

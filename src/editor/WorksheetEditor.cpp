@@ -226,8 +226,7 @@ void WorksheetEditor::buildMenus() {
 }
 
 void WorksheetEditor::place(QWidget* widget, const TwipsRect& rect) {
-    widget->setGeometry(Twips::toPixels(rect.left), Twips::toPixels(rect.top), Twips::toPixels(rect.width),
-                        Twips::toPixels(rect.height));
+    Twips::place(widget, rect);
 }
 
 RichTextDocument* WorksheetEditor::answerDocument() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Twips.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -16,13 +18,6 @@ enum class WorksheetWindow {
     RiddleForm,
     StudyGuideForm,
     CrosswordWorksheet,
-};
-
-struct TwipsRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
 };
 
 struct EditorRow {

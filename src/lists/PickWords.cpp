@@ -14,6 +14,9 @@
 #include "platform/Pictures.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
+#include "puzzles/CrossPrint.h"
+#include "puzzles/CrossWord.h"
+#include "puzzles/PleaseWait.h"
 #include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
@@ -311,12 +314,18 @@ bool PickWords::ShowActivityWindow() {
 }
 
 void PickWords::ShowCrosswordProgress() {
-    // Load CrossWord without showing it, then load and show PleaseWait: the crossword comes here.
+    // Fresh ones: a grid page or progress window left from an earlier crossword keeps its squares and its
+    // progress maximum.
+    Forms::unload<CrossWord>();
+    Forms::load<CrossWord>();
+    Forms::showFresh<PleaseWait>();
 }
 
 bool PickWords::ShowCrosswordBuilder() {
-    // Show CrossPrint, whose load builds the puzzle: the crossword comes here.
-    return false;
+    // Its load builds the puzzle; after a build that gave up it is gone again, and the progress window
+    // shows why.
+    Forms::showFresh<CrossPrint>();
+    return true;
 }
 
 void PickWords::BestChoice() {

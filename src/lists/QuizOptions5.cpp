@@ -7,6 +7,7 @@
 #include "lists/PickWords.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
+#include "puzzles/CrossOption1.h"
 #include "state/Module1.h"
 
 #include <QHBoxLayout>
@@ -113,8 +114,8 @@ bool QuizOptions5::ShowNextWindow() {
         Forms::showFresh<CodeForm>();
         return true;
     case ActivityKindValue::Crossword:
-        // CrossOption1, the crossword's speed against quality, comes here.
-        return false;
+        Forms::show<CrossOption1>();
+        return true;
     case ActivityKindValue::WordSearch:
     case ActivityKindValue::Scramble:
     case ActivityKindValue::Quiz:

@@ -37,4 +37,8 @@ void centre(QWidget* window) {
     window->move(toPixels(left), toPixels(top));
 }
 
+void place(QWidget* widget, const TwipsRect& rect) {
+    widget->setGeometry(toPixels(rect.left), toPixels(rect.top), toPixels(rect.width), toPixels(rect.height));
+}
+
 } // namespace Twips

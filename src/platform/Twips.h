@@ -4,6 +4,18 @@
 
 class QWidget;
 
+// A control's place in twips.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int right() const { return left + width; }
+    int bottom() const { return top + height; }
+    bool operator==(const TwipsRect&) const = default;
+};
+
 // Window geometry in twips (15 to a pixel), and the screen's size in twips.
 namespace Twips {
 
@@ -24,5 +36,8 @@ void setScreenSizeForTesting(std::optional<int> widthPixels, std::optional<int> 
 
 // left = (screen width / 2) - (window width / 2), top likewise.
 void centre(QWidget* window);
+
+// Puts a control at `rect`.
+void place(QWidget* widget, const TwipsRect& rect);
 
 } // namespace Twips

@@ -16,6 +16,7 @@
 #include "lists/PickWords.h"
 #include "lists/QuizOptions5.h"
 #include "platform/Forms.h"
+#include "puzzles/CrossOption1.h"
 #include "state/Module1.h"
 
 #include <QAction>
@@ -86,6 +87,7 @@ private slots:
     void continueTakesTheHeadingAsTyped();
     void continueRoutes_data();
     void continueRoutes();
+    void continueAsksTheCrosswordOptionsFirst();
     void goBackFromTheHeadingStep_data();
     void goBackFromTheHeadingStep();
     void everyLoadProposesTheHeadingAgain();
@@ -429,7 +431,6 @@ void TestChooseList::continueRoutes_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("wordPickerNext");
     QTest::addRow("word search") << 0 << true;
-    QTest::addRow("crossword: options first") << 1 << false;
     QTest::addRow("scramble") << 2 << true;
     QTest::addRow("quiz") << 3 << true;
     QTest::addRow("study sheet") << 4 << true;
@@ -455,6 +456,16 @@ void TestChooseList::continueRoutes() {
         QVERIFY(Forms::find<CodeForm>() && Forms::find<CodeForm>()->isVisible());
         QVERIFY(!Forms::isLoaded<QuizOptions5>());
     }
+}
+
+void TestChooseList::continueAsksTheCrosswordOptionsFirst() {
+    writeLists(sampleLists());
+    QuizOptions5* step = openHeadingStep(ActivityKindValue::Crossword, "Farm Animals");
+    clickButton(step, "Command1");
+    QCOMPARE(Module1.WorksheetTitle, QString("Farm Animals Crossword"));
+    QVERIFY(Forms::find<CrossOption1>() && Forms::find<CrossOption1>()->isVisible());
+    QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 void TestChooseList::goBackFromTheHeadingStep_data() {

@@ -7,6 +7,9 @@
 #include "lists/PickWords.h"
 #include "platform/Forms.h"
 #include "platform/Twips.h"
+#include "puzzles/CrossPrint.h"
+#include "puzzles/CrossWord.h"
+#include "puzzles/PleaseWait.h"
 #include "puzzles/QuizOptions.h"
 #include "state/Module1.h"
 
@@ -473,7 +476,14 @@ void TestPickWords::doneForACrosswordSavesTheMarks() {
     for (int i = 1; i <= 5; ++i)
         saved << Module1.SavedChosenFlags[i];
     QCOMPARE(saved, (QList<int>{1, 0, 1, 0, 7})); // entries past the list are left alone
-    QVERIFY(Forms::isLoaded<PickWords>());
+    // The progress window comes up over the picker, the solved grid's page is loaded unseen.
+    QVERIFY(Forms::find<PleaseWait>() && Forms::find<PleaseWait>()->isVisible());
+    QVERIFY(Forms::isLoaded<CrossWord>() && !Forms::find<CrossWord>()->isVisible());
+    QVERIFY(picker->isVisible());
+    QVERIFY(!Forms::isLoaded<CrossPrint>());
+    // The next tick builds: the result window shows and the picker hides, still loaded.
+    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
+    QVERIFY(Forms::isLoaded<PickWords>() && !picker->isVisible());
 }
 
 void TestPickWords::riddleWorksheetTakesAtMost150Words() {
@@ -663,6 +673,7 @@ void TestPickWords::bestChoice() {
     QFETCH(int, count);
     QFETCH(int, marked);
     Module1.CrosswordBestMode = 1;
+    Module1.CrosswordQuality = 120;
     Module1.ChosenWordCount = -1;
     Module1.SavedChosenFlags.fill(7);
     PickWords* picker = openPicker(ActivityKindValue::Crossword, numberedList("Numbers", count));
@@ -672,7 +683,20 @@ void TestPickWords::bestChoice() {
     QCOMPARE(Module1.ChosenWordCount, std::int16_t(marked ? marked : -1));
     QCOMPARE(Module1.SavedChosenFlags[1], std::int16_t(7));
     QVERIFY(Forms::isLoaded<PickWords>());
-    ticks();
+    if (marked == 0) {
+        // Nothing started: the teacher may still mark the word and press "Done".
+        ticks();
+        QVERIFY(picker->isVisible());
+        QVERIFY(!Forms::isLoaded<PleaseWait>());
+        QVERIFY(!Forms::isLoaded<CrossPrint>());
+        QVERIFY(dialogs->calls().isEmpty());
+        return;
+    }
+    // The build starts without the teacher: progress window, then the result window at the next tick.
+    QVERIFY(Forms::find<PleaseWait>() && Forms::find<PleaseWait>()->isVisible());
+    QVERIFY(Forms::isLoaded<CrossWord>());
+    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
+    QVERIFY(!picker->isVisible());
     QVERIFY(dialogs->calls().isEmpty());
 }
 

@@ -1,0 +1,420 @@
+// "Edit as Worksheet" to "All done!": the grid pages laid out for their pictures, the chain of ticks that
+// takes each picture and hands it to the worksheet, the worksheet's texts and pictures in their places, an
+// empty picture reported and never pasted, keys, clicks and a window in front changing nothing; then Save,
+// Print and LibreOffice on what was saved.
+#include "CrosswordRoad.h"
+#include "DocumentDump.h"
+#include "LibreOffice.h"
+#include "PdfFiles.h"
+#include "editor/WorksheetEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextImageFormat>
+#include <QToolBar>
+
+using namespace CrosswordRoad;
+
+namespace {
+
+const QString kNameLine = "Name_____________________________                            Date_______________";
+const QString kDirections =
+    "Directions: Use the clues below to fill in the words across and down in the puzzle.";
+const QString kTitle = "Farm Animals Crossword";
+
+// The pictures of a document in order, as images.
+QList<QImage> picturesOf(RichTextDocument* document) {
+    QList<QImage> pictures;
+    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures << document->document()
+                                ->resource(QTextDocument::ImageResource,
+                                           QUrl(it.fragment().charFormat().toImageFormat().name()))
+                                .value<QImage>();
+    return pictures;
+}
+
+} // namespace
+
+class TestCrosswordAssembly : public WindowTestCase {
+    Q_OBJECT
+private:
+    // The result window of a five-word puzzle of the farm list.
+    CrossPrint* buildPuzzle();
+    // "Edit as Worksheet", its notice answered, then the chain until "All done!" (whose box `during`
+    // looks at); the worksheet.
+    CrosswordWorksheet* editAsWorksheet(CrossPrint* result, ScriptedDialogs::During during = {});
+    QString acrossText, downText;
+
+private slots:
+    void init();
+    void editAsWorksheetLaysOutThePuzzlePage();
+    void wholeAssembly();
+    void keysClicksAndAWindowInFrontChangeNothing();
+    void emptyPictureIsReportedAndNotPasted_data();
+    void emptyPictureIsReportedAndNotPasted();
+    void longHeadingKeepsTheFirstCluesBlank();
+    void largeGridIsShownAtThePageWidth();
+    void savedAndPrintedWorksheetAndKey();
+};
+
+void TestCrosswordAssembly::init() {
+    WindowTestCase::init();
+    shortenTimers();
+    folder->writeLines("TheLists.dat", listFileLines({{"Farm Animals", kFarm}}));
+}
+
+CrossPrint* TestCrosswordAssembly::buildPuzzle() {
+    CrossPrint* result = ownChoice("Farm Animals", {"cow", "goat", "horse", "tractor", "rooster"});
+    if (!result)
+        return nullptr;
+    CrossWordFill* fill = Forms::find<CrossWordFill>();
+    acrossText = fill->ClueBox->Text();
+    downText = fill->ClueBox2->Text();
+    return result;
+}
+
+CrosswordWorksheet* TestCrosswordAssembly::editAsWorksheet(CrossPrint* result,
+                                                           ScriptedDialogs::During during) {
+    dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
+    dialogs->expectMessage(kAllDone, "All done!", std::move(during));
+    clickButton(result, "Command5");
+    if (!QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000)) {
+        QTest::qFail("\"All done!\" never came", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return Forms::find<CrosswordWorksheet>();
+}
+
+void TestCrosswordAssembly::editAsWorksheetLaysOutThePuzzlePage() {
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    CrosswordTiming::intervals().captureTick = 60000; // the pages stay as laid out
+    dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
+    clickButton(result, "Command5");
+    NewCross1* empty = Forms::find<NewCross1>();
+    CrossWord* solved = Forms::find<CrossWord>();
+    QVERIFY(empty->isVisible());
+    QVERIFY(!(empty->windowState() & Qt::WindowMaximized));
+    QVERIFY(result->isHidden());
+    QVERIFY(Forms::isLoaded<CrossPrint>());
+    QVERIFY(Module1.CapturePending);
+    QVERIFY(empty->Timer1->isActive());
+    QVERIFY(!solved->Timer1->isActive());
+
+    // Both grids in the same places: the leftmost column at the left edge, the first row at top 100.
+    const CrosswordLayout::Shown shown = empty->shownSquares();
+    const std::vector<TwipsRect> squares =
+        CrosswordLayout::layOutGrid(shown, CrosswordLayout::captureSquareSize(12000, 9000));
+    for (int index : shownSquares(empty)) {
+        QCOMPARE(empty->Square[std::size_t(index)]->geometry(),
+                 GridPage::pixelRect(squares[std::size_t(index)]));
+        QCOMPARE(solved->Square[std::size_t(index)]->geometry(),
+                 empty->Square[std::size_t(index)]->geometry());
+    }
+    int left = 1000, top = 1000;
+    for (int index : shownSquares(empty)) {
+        left = std::min(left, empty->Square[std::size_t(index)]->x());
+        top = std::min(top, empty->Square[std::size_t(index)]->y());
+    }
+    QCOMPARE(left, 1); // 10 twips
+    QCOMPARE(top, 7);  // 100 twips
+    // The numbers: Courier New 6 pt at the top left of their squares.
+    ClickableLabel* numbered = nullptr;
+    for (int index : shownSquares(empty))
+        if (!empty->Square[std::size_t(index)]->text().isEmpty())
+            numbered = empty->Square[std::size_t(index)];
+    QVERIFY(numbered);
+    QVERIFY2(QRegularExpression("^ [1-9][0-9]*$").match(numbered->text()).hasMatch(),
+             qPrintable(numbered->text()));
+    QCOMPARE(numbered->font().family(), QString("Courier New"));
+    QCOMPARE(numbered->font().pointSizeF(), 6.0);
+    QCOMPARE(numbered->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    // The page: as high as its grid and 100 twips more, centred on the screen.
+    QCOMPARE(empty->height(), Twips::toPixels(CrosswordLayout::pageHeight(squares, shown)));
+    QVERIFY2(std::abs(empty->frameGeometry().center().y() - 300) <= 1,
+             qPrintable(QString::number(empty->frameGeometry().center().y())));
+    QCOMPARE(empty->CrossImage->geometry(), QRect(0, 0, 800, 600));
+}
+
+void TestCrosswordAssembly::wholeAssembly() {
+    QApplication::clipboard()->setText("the teacher's clipboard");
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    NewCross1* empty = Forms::find<NewCross1>();
+    CrossWord* solved = Forms::find<CrossWord>();
+    CrosswordWorksheet* sheet = editAsWorksheet(result, [] {
+        // At "All done!" the worksheet is in view and the view button reads "Key".
+        CrosswordWorksheet* w = Forms::find<CrosswordWorksheet>();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->Editor->QuizBox->isVisible());
+        QVERIFY(w->Editor->AnswerBox1->isHidden());
+        QCOMPARE(w->Editor->viewButton()->text(), QString("Key"));
+        QVERIFY(!w->Timer1->isActive());
+    });
+    QVERIFY(sheet);
+    QCOMPARE(sheet->windowTitle(), QString("Crossword Puzzle Worksheet"));
+    QVERIFY(!Forms::isLoaded<CrossWordFill>());
+    QVERIFY(empty->isHidden() && solved->isHidden());
+    QVERIFY(!empty->Timer1->isActive() && !solved->Timer1->isActive());
+    QVERIFY(result->isHidden());
+    QVERIFY(!Module1.CapturePending);
+    QCOMPARE(QApplication::clipboard()->text(), QString("the teacher's clipboard"));
+    QVERIFY(sheet->Editor->isEnabled());
+
+    // The worksheet: header, directions, the empty grid, then the clue lists.
+    RichTextDocument* quiz = sheet->Editor->QuizBox;
+    const QString across = acrossText.mid(1);
+    QCOMPARE(quiz->Text(), "\n" + kNameLine + "\n\n" + kTitle + "\n\n" + kDirections + "\n" +
+                               QChar(QChar::ObjectReplacementCharacter) + "\n\nAcross:\n" + across +
+                               "\n\nDown:\n" + downText);
+    const QStringList lines = dumpDocument(*quiz->document(), false);
+    QCOMPARE(lines[3], "centre|{Times New Roman 18 B auto}" + kTitle);
+    QCOMPARE(lines[5], "centre|{Times New Roman 12 BI auto}" + kDirections);
+    QVERIFY2(lines[6].startsWith("centre|[picture "), qPrintable(lines[6]));
+    QCOMPARE(lines[7], QString("centre|"));
+    QCOMPARE(lines[8], QString("left|{Times New Roman 12 BU auto}Across:"));
+    QVERIFY2(lines[9].startsWith("left|{Times New Roman 10 - auto}"), qPrintable(lines[9]));
+    QCOMPARE(quiz->SelStart(), 0);
+
+    // The empty grid is the puzzle page's picture; the key's is the solved page's.
+    const QList<QImage> puzzle = picturesOf(quiz);
+    QCOMPARE(puzzle.size(), 1);
+    QCOMPARE(puzzle[0].convertToFormat(QImage::Format_RGB32),
+             empty->picture().convertToFormat(QImage::Format_RGB32));
+    RichTextDocument* key = sheet->Editor->AnswerBox1;
+    QCOMPARE(key->Text(),
+             "\n" + kTitle + " Answer Key\n\n" + QChar(QChar::ObjectReplacementCharacter) + "\n\n");
+    const QStringList keyLines = dumpDocument(*key->document(), false);
+    QCOMPARE(keyLines[1], "centre|{Times New Roman 16 BU auto}" + kTitle + " Answer Key");
+    QVERIFY2(keyLines[3].startsWith("centre|[picture "), qPrintable(keyLines[3]));
+    const QList<QImage> solvedPictures = picturesOf(key);
+    QCOMPARE(solvedPictures.size(), 1);
+    QCOMPARE(solvedPictures[0].convertToFormat(QImage::Format_RGB32),
+             solved->picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(key->SelStart(), 1);
+
+    // "Key" shows the answer key with its heading and the solved grid.
+    Driving::clickTool(sheet, "Key");
+    QVERIFY(key->isVisible() && quiz->isHidden());
+    QCOMPARE(sheet->Editor->viewButton()->text(), QString("Worksheet"));
+}
+
+void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    NewCross1* empty = Forms::find<NewCross1>();
+    CrossWord* solved = Forms::find<CrossWord>();
+    QWidget front;
+    front.setAutoFillBackground(true);
+    front.setPalette(QPalette(Qt::red));
+    front.setGeometry(0, 0, 800, 600);
+
+    dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
+    dialogs->expectMessage(kAllDone, "All done!");
+    clickButton(result, "Command5");
+    front.show();
+    front.raise();
+    // Whatever is shown gets clicks and keys all along.
+    int disturbed = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (dialogs->pending() == 0)
+                return true; // "All done!": from here on the worksheet is the teacher's
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{empty, solved, Forms::find<CrosswordWorksheet>()}) {
+                if (!w || !w->isVisible())
+                    continue;
+                QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(20, 20));
+                QTest::keyClicks(w, "qxq");
+                if (auto* sheet = Forms::find<CrosswordWorksheet>(); sheet && sheet->isVisible()) {
+                    QTest::mouseClick(sheet->Editor->QuizBox->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+                    QTest::keyClicks(sheet->Editor->QuizBox, "qxq");
+                }
+                ++disturbed;
+            }
+            return false;
+        },
+        5000));
+    QVERIFY(disturbed >= 3);
+    CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
+    QVERIFY(sheet);
+    QVERIFY2(!sheet->Editor->QuizBox->Text().contains("qxq"), qPrintable(sheet->Editor->QuizBox->Text()));
+    QVERIFY(!sheet->Editor->AnswerBox1->Text().contains("qxq"));
+    QCOMPARE(picturesOf(sheet->Editor->QuizBox).value(0).convertToFormat(QImage::Format_RGB32),
+             empty->picture().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(picturesOf(sheet->Editor->AnswerBox1).value(0).convertToFormat(QImage::Format_RGB32),
+             solved->picture().convertToFormat(QImage::Format_RGB32));
+    QVERIFY(sheet->Editor->QuizBox->Text().contains("\nAcross:\n"));
+}
+
+void TestCrosswordAssembly::emptyPictureIsReportedAndNotPasted_data() {
+    QTest::addColumn<bool>("puzzle");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("the empty grid")
+        << true
+        << "The picture of the crossword grid could not be made, so the worksheet "
+           "has no puzzle grid. The clues and the answer key are there; you can make "
+           "the crossword again to get its grid.";
+    QTest::addRow("the solved grid") << false
+                                     << "The picture of the solved crossword grid could not be made, so the "
+                                        "answer key has no grid. The worksheet itself is ready.";
+}
+
+void TestCrosswordAssembly::emptyPictureIsReportedAndNotPasted() {
+    QFETCH(bool, puzzle);
+    QFETCH(QString, message);
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    // The page has nothing to show, so its picture comes out empty.
+    GridPage* page = puzzle ? static_cast<GridPage*>(Forms::find<NewCross1>()) : Forms::find<CrossWord>();
+    for (ClickableLabel* square : page->Square)
+        square->hide();
+    dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
+    dialogs->expectMessage(message, "Error!");
+    dialogs->expectMessage(kAllDone, "All done!");
+    clickButton(result, "Command5");
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000));
+    CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
+    QVERIFY(sheet && sheet->isVisible());
+    QCOMPARE(picturesOf(sheet->Editor->QuizBox).size(), puzzle ? 0 : 1);
+    QCOMPARE(picturesOf(sheet->Editor->AnswerBox1).size(), puzzle ? 1 : 0);
+    QVERIFY(sheet->Editor->QuizBox->Text().contains(kDirections + "\n\n\nAcross:\n") == puzzle);
+    QVERIFY(sheet->Editor->QuizBox->Text().endsWith("Down:\n" + downText));
+    // Still a usable worksheet.
+    QVERIFY(sheet->Editor->isEnabled());
+    QVERIFY(RichTextDocument::PastePicture().isNull());
+    sheet->Editor->QuizBox->SetSelStart(0);
+    QTest::keyClicks(sheet->Editor->QuizBox, "Hi");
+    QVERIFY(sheet->Editor->QuizBox->Text().startsWith("Hi\n"));
+}
+
+void TestCrosswordAssembly::longHeadingKeepsTheFirstCluesBlank() {
+    folder->writeLines("TheLists.dat", listFileLines({{QString(40, 'F'), kFarm}}));
+    CrossOption1* options = openOptions(QString(40, 'F'));
+    QVERIFY(options);
+    QCOMPARE(Module1.WorksheetTitle.size(), 50);
+    CrossOption2* choice = chooseQuality(options);
+    clickButton(choice, "Command2");
+    PickWords* picker = Forms::find<PickWords>();
+    for (const QString& word : {"cow", "goat", "horse", "tractor", "rooster"})
+        clickRow(picker->TheWords, word);
+    clickButton(picker, "Command2");
+    CrossPrint* result = waitForResult();
+    QVERIFY(result);
+    const QString across = Forms::find<CrossWordFill>()->ClueBox->Text();
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    const QString text = sheet->Editor->QuizBox->Text();
+    const int start = text.indexOf("Across:\n") + 8;
+    QCOMPARE(text.mid(start, across.size() - 1), across.mid(1));
+    QVERIFY2(text.mid(start).startsWith(" 1) ") || text.mid(start).startsWith("\n"),
+             qPrintable(text.mid(start, 20)));
+}
+
+void TestCrosswordAssembly::largeGridIsShownAtThePageWidth() {
+    // A large screen and autosized squares make a puzzle picture wider than a page's text.
+    Twips::setScreenSizeForTesting(1920, 1080);
+    CrossPrint* result = ownChoice(
+        "Farm Animals", {"tractor", "rooster", "farmer", "meadow", "horse", "sheep", "goat", "barn"});
+    QVERIFY(result);
+    clickButton(result, "AutoS");
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    int scaled = 0;
+    for (RichTextDocument* document : {sheet->Editor->QuizBox, sheet->Editor->AnswerBox1}) {
+        QTextImageFormat shown;
+        for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    shown = it.fragment().charFormat().toImageFormat();
+        const QImage picture = picturesOf(document).value(0);
+        QVERIFY(!picture.isNull());
+        // Shown at most a page's text wide and high, in proportion, with every pixel kept for print; a
+        // smaller picture at its own size.
+        const QSize page(Twips::toPixels(RichTextDocument::kPageTextWidth),
+                         Twips::toPixels(RichTextDocument::kPageTextHeight));
+        const double shrink =
+            std::max({picture.width() / double(page.width()), picture.height() / double(page.height()), 1.0});
+        QVERIFY2(std::abs(shown.width() - picture.width() / shrink) <= 1 &&
+                     std::abs(shown.height() - picture.height() / shrink) <= 1,
+                 qPrintable(QString("%1 x %2 for %3 x %4")
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(picture.width())
+                                .arg(picture.height())));
+        scaled += shrink > 1 ? 1 : 0;
+    }
+    // The autosized puzzle is wider than the page.
+    QVERIFY(scaled >= 1);
+}
+
+void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    const QString worksheetText = sheet->Editor->QuizBox->Text();
+    const QString keyText = sheet->Editor->AnswerBox1->Text();
+
+    dialogs->expectInput("Farm Crossword", "What would you like to call this file?", "Name Saved File");
+    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    dialogs->expectMessage(
+        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
+        "directory as \"Farm Crossword.rtf\" . ",
+        "Export Successful");
+    Driving::clickTool(sheet, "Save");
+    const QString saved = folder->filePath("worksheets/Farm Crossword.rtf");
+    const QString savedKey = folder->filePath("worksheets/Farm Crossword(Answer Key).rtf");
+    QVERIFY(QFile::exists(saved) && QFile::exists(savedKey));
+
+    // Read back by the program: the same text and one picture each.
+    RichTextDocument reread;
+    QVERIFY(reread.LoadFile(saved));
+    QCOMPARE(reread.Text(), worksheetText);
+    QCOMPARE(picturesOf(&reread).size(), 1);
+    QVERIFY(reread.LoadFile(savedKey));
+    QCOMPARE(reread.Text(), keyText);
+    QCOMPARE(picturesOf(&reread).size(), 1);
+
+    // Printed: one picture on the worksheet's pages and one on the key's.
+    QTemporaryDir work;
+    const QString printed = QDir(work.path()).filePath("worksheet.pdf");
+    const QString printedKey = QDir(work.path()).filePath("key.pdf");
+    dialogs->expectPrinter(PrinterChoice{}, printed);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{}, printedKey);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    Driving::clickTool(sheet, "Print");
+    const bool poppler = PdfFiles::available();
+    if (poppler) {
+        QCOMPARE(PdfFiles::pictureCount(printed), 1);
+        QCOMPARE(PdfFiles::pictureCount(printedKey), 1);
+    }
+
+    if (LibreOffice::soffice().isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
+    for (const auto& [file, expected] : {std::pair{saved, worksheetText}, std::pair{savedKey, keyText}}) {
+        // The same text (a picture is no character there), and one picture in the PDF LibreOffice makes.
+        QString wanted = expected;
+        wanted.remove(QChar::ObjectReplacementCharacter);
+        LibreOffice::compareText(work.path(), file, wanted);
+        if (QTest::currentTestFailed() || !poppler)
+            return;
+        QString error;
+        const QString pdf =
+            LibreOffice::convert(work.path(), file, "pdf", "pdf", QDir(work.path()).filePath("lo"), error);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+        QCOMPARE(PdfFiles::pictureCount(pdf), 1);
+    }
+}
+
+QTEST_MAIN(TestCrosswordAssembly)
+#include "tst_crosswordassembly.moc"
