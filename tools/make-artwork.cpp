@@ -81,6 +81,34 @@ void page(QPainter& p) {
         p.drawLine(QPointF(9, y), QPointF(21, y));
 }
 
+// A round button with a white arrow, pointing right (next) or left (previous).
+void arrow(QPainter& p, bool right) {
+    QRadialGradient ball(QPointF(12, 10), 18);
+    ball.setColorAt(0, QColor(0x6f, 0xc2, 0x6a));
+    ball.setColorAt(1, QColor(0x2e, 0x7d, 0x32));
+    p.setPen(QPen(QColor(0x1f, 0x5a, 0x24), 1.5));
+    p.setBrush(ball);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    QPainterPath head;
+    head.moveTo(23, 16);
+    head.lineTo(15, 8);
+    head.lineTo(15, 12.5);
+    head.lineTo(8, 12.5);
+    head.lineTo(8, 19.5);
+    head.lineTo(15, 19.5);
+    head.lineTo(15, 24);
+    head.closeSubpath();
+    if (!right) {
+        QTransform mirror;
+        mirror.translate(32, 0);
+        mirror.scale(-1, 1);
+        head = mirror.map(head);
+    }
+    p.setPen(QPen(QColor(0x1f, 0x5a, 0x24), 1));
+    p.setBrush(Qt::white);
+    p.drawPath(head);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -243,5 +271,7 @@ int main(int argc, char** argv) {
         p.setPen(QColor(0x3a, 0x26, 0x0a));
         p.drawText(QRectF(3, 3, 26, 26), Qt::AlignCenter, QStringLiteral("T"));
     });
+    icon(icons + "next.png", [](QPainter& p) { arrow(p, true); });
+    icon(icons + "previous.png", [](QPainter& p) { arrow(p, false); });
     return 0;
 }

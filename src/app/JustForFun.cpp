@@ -1,5 +1,6 @@
 #include "app/JustForFun.h"
 
+#include "activities/RiddleOption1.h"
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
 #include "platform/Pictures.h"
@@ -49,8 +50,12 @@ void JustForFun::Command1_Click() {
 
 void JustForFun::Command2_Click() {
     Module1.ActivityKind = ActivityKindValue::CodedRiddles;
+    Forms::show<RiddleOption1>();
+    Forms::unload(this);
 }
 
 void JustForFun::Command3_Click() {
     Module1.ActivityKind = ActivityKindValue::CryptoQuip;
+    Forms::show<RiddleOption1>();
+    Forms::unload(this);
 }

@@ -1,5 +1,6 @@
 #include "lists/ChooseList.h"
 
+#include "activities/ChooseRiddle.h"
 #include "activities/QuizOptions3.h"
 #include "activities/ScrambleOption1.h"
 #include "app/AboutForm.h"
@@ -146,8 +147,8 @@ bool ChooseList::ShowNextWindow() {
         Forms::show<QuizOptions3>();
         return true;
     case ActivityKindValue::RiddleWorksheet:
-        // ChooseRiddle, the riddle choice, comes here.
-        return false;
+        Forms::show<ChooseRiddle>();
+        return true;
     default:
         return false;
     }

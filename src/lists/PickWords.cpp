@@ -1,5 +1,6 @@
 #include "lists/PickWords.h"
 
+#include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "activities/RiddleForm.h"
 #include "activities/Scramble.h"
@@ -296,8 +297,8 @@ bool PickWords::ShowActivityWindow() {
         Forms::showFresh<Scramble>();
         return true;
     case ActivityKindValue::SecretCode:
-        // CodeForm comes here.
-        return false;
+        Forms::showFresh<CodeForm>();
+        return true;
     case ActivityKindValue::WordSearch:
         Forms::showFresh<QuizOptions>();
         return true;

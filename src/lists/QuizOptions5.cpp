@@ -1,5 +1,7 @@
 #include "lists/QuizOptions5.h"
 
+#include "activities/CodeForm.h"
+#include "activities/RiddleOption1.h"
 #include "app/ProgramFolder.h"
 #include "lists/ChooseList.h"
 #include "lists/PickWords.h"
@@ -109,8 +111,8 @@ bool QuizOptions5::ShowNextWindow() {
     switch (Module1.ActivityKind) {
     case ActivityKindValue::CodedRiddles:
     case ActivityKindValue::CryptoQuip:
-        // CodeForm, the coded-riddle or crypto-quip worksheet, comes here.
-        return false;
+        Forms::showFresh<CodeForm>();
+        return true;
     case ActivityKindValue::Crossword:
         Forms::show<CrossOption1>();
         return true;
@@ -130,8 +132,8 @@ bool QuizOptions5::ShowNextWindow() {
 
 bool QuizOptions5::ShowPreviousWindow() {
     if (isRiddleSheet(Module1.ActivityKind)) {
-        // RiddleOption1, where the riddles were collected, comes here.
-        return false;
+        Forms::show<RiddleOption1>();
+        return true;
     }
     Forms::show<ChooseList>();
     return true;

@@ -10,6 +10,9 @@
 constexpr int kMaxWords = 300;  // a list in use holds at most this many words; entry 0 is never used
 constexpr int kMaxRiddles = 20; // a riddle collection holds at most this many riddles
 
+// The riddle worksheet numbers every character of its answer and has room for this many.
+constexpr int kMaxRiddleAnswer = 300;
+
 using WordTexts = std::array<QString, kMaxWords + 1>;
 using WordNumbers = std::array<std::int16_t, kMaxWords + 1>;
 using RiddleTexts = std::array<QString, kMaxRiddles + 1>;

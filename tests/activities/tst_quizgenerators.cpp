@@ -1,5 +1,6 @@
 // The quiz and alphabetize generators: exact sheets and keys for a seeded source, the invariants for many
 // seeds, and the lists that would make a naive draw spin (too few choices, empty and repeated words).
+#include "MarkedSheets.h"
 #include "StyledRuns.h"
 #include "activities/ColumnRows.h"
 #include "activities/QuizGenerators.h"
@@ -52,23 +53,11 @@ TextStyle styleAfter(const StyledText& runs) {
     return state;
 }
 
-struct Pair {
-    const char* word;
-    const char* meaning;
-};
+using Pair = WordPair;
 
 QuizSheet sheetOf(const std::vector<Pair>& pairs, const std::vector<int>& marked, int format) {
-    QuizSheet sheet;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        sheet.listWords[i + 1] = QString::fromUtf8(pairs[i].word);
-        sheet.listMeanings[i + 1] = QString::fromUtf8(pairs[i].meaning);
-    }
-    sheet.listWordCount = static_cast<int>(pairs.size());
-    for (int i : marked)
-        sheet.chosenFlags[i] = 1;
-    sheet.chosenWordCount = static_cast<int>(marked.size());
+    QuizSheet sheet = markedSheet<QuizSheet>(pairs, marked, "Fruit Quiz");
     sheet.quizFormat = format;
-    sheet.worksheetTitle = "Fruit Quiz";
     return sheet;
 }
 

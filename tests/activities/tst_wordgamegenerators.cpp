@@ -1,5 +1,6 @@
 // The scramble, study sheet and riddle worksheet generators: exact sheets and keys for a seeded source,
 // their invariants over many seeds, and the inputs at and past the limits of their tables.
+#include "MarkedSheets.h"
 #include "StyledRuns.h"
 #include "activities/ColumnRows.h"
 #include "activities/RiddleGenerators.h"
@@ -23,23 +24,10 @@ QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
 
-struct Pair {
-    const char* word;
-    const char* meaning;
-};
+using Pair = WordPair;
 
 template <class Sheet> Sheet sheetOf(const std::vector<Pair>& pairs, const std::vector<int>& marked) {
-    Sheet sheet;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        sheet.listWords[i + 1] = QString::fromUtf8(pairs[i].word);
-        sheet.listMeanings[i + 1] = QString::fromUtf8(pairs[i].meaning);
-    }
-    sheet.listWordCount = static_cast<int>(pairs.size());
-    for (int i : marked)
-        sheet.chosenFlags[i] = 1;
-    sheet.chosenWordCount = static_cast<int>(marked.size());
-    sheet.worksheetTitle = "Animal Words";
-    return sheet;
+    return markedSheet<Sheet>(pairs, marked, "Animal Words");
 }
 
 bool allCleared(const WordNumbers& flags) {

@@ -6,6 +6,7 @@
 #include "LibreOffice.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/ChooseRiddle.h"
 #include "activities/RiddleForm.h"
 #include "activities/Scramble.h"
 #include "activities/ScrambleOption1.h"
@@ -17,7 +18,6 @@
 #include "lists/QuizOptions5.h"
 #include "state/Module1.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -156,18 +156,21 @@ void TestWordGameRoad::wholeRoad() {
     QFETCH(QString, heading);
 
     if (activity == "riddle") {
-        // The riddle chooser has set the riddle and shows the heading step.
-        // The main window's start-up made the worksheets folder and set the paths.
-        QDir().mkdir("worksheets");
-        Module1.ProgramPath = folder->path();
-        Module1.ListFilePath = folder->filePath("TheLists.dat");
-        Module1.ActivityKind = ActivityKindValue::RiddleWorksheet;
-        Module1.AnswerKeyWanted = 1;
-        Module1.CurrentListName = "Farm Animals";
-        Module1.ListWordCount = std::int16_t(kFarm.size());
-        Module1.ChosenRiddle = "What do you call a sleeping bull?";
-        Module1.ChosenAnswer = "A bulldozer!";
-        Forms::show<QuizOptions5>();
+        // The list, then the riddle chooser, with a riddle the teacher types over the file's first.
+        folder->copyShipped("Riddles.dat");
+        clickButton(Forms::show<Title>(), "Command1_6");
+        ChooseList* chooser = visible<ChooseList>();
+        QVERIFY(chooser);
+        clickRow(chooser->TheLists, "Farm Animals");
+        clickButton(chooser, "Command1");
+        ChooseRiddle* riddles = visible<ChooseRiddle>();
+        QVERIFY(riddles);
+        QVERIFY(!Forms::isLoaded<ChooseList>());
+        retype(riddles->RiddleBox, "What do you call a sleeping bull?");
+        retype(riddles->Punchbox, "A bulldozer!");
+        clickButton(riddles, "Command2");
+        QVERIFY(!Forms::isLoaded<ChooseRiddle>());
+        QCOMPARE(Module1.ChosenAnswer, QString("A bulldozer!"));
     } else {
         driveToHeadingStep(activity == "scramble" ? "Command1_2" : "Command1_4", hintButton);
     }

@@ -3,6 +3,7 @@
 #include "Driving.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
+#include "activities/RiddleOption1.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/JustForFun.h"
@@ -176,10 +177,21 @@ void TestMainWindow::justForFunRoad() {
     QCOMPARE(button(fun, "Command2")->text(), QString("Coded Riddle Worksheet"));
     QCOMPARE(button(fun, "Command3")->text(), QString("Crypto-Quip Worksheet"));
     QCOMPARE(button(fun, "Command1")->text(), QString("Back to Main Screen"));
-    clickButton(fun, "Command2");
-    QCOMPARE(Module1.ActivityKind, ActivityKindValue::CodedRiddles);
-    clickButton(fun, "Command3");
-    QCOMPARE(Module1.ActivityKind, ActivityKindValue::CryptoQuip);
+    // Each riddle sheet sets its activity and collects its riddles next; "Go Back" there returns here.
+    folder->copyShipped("Riddles.dat");
+    const QList<QPair<QString, std::int16_t>> sheets = {{"Command2", ActivityKindValue::CodedRiddles},
+                                                        {"Command3", ActivityKindValue::CryptoQuip}};
+    for (const auto& [sheetButton, kind] : sheets) {
+        clickButton(fun, sheetButton);
+        QCOMPARE(Module1.ActivityKind, kind);
+        RiddleOption1* riddles = Forms::find<RiddleOption1>();
+        QVERIFY(riddles && riddles->isVisible());
+        QVERIFY(!Forms::isLoaded<JustForFun>());
+        clickButton(riddles, "Command1");
+        QVERIFY(!Forms::isLoaded<RiddleOption1>());
+        fun = Forms::find<JustForFun>();
+        QVERIFY(fun && fun->isVisible());
+    }
     clickButton(fun, "Command1");
     QVERIFY(!Forms::isLoaded<JustForFun>());
     QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());

@@ -16,8 +16,12 @@
 #include "Driving.h"
 #include "WindowPictures.h"
 #include "WindowTestCase.h"
+#include "activities/ChooseRiddle.h"
+#include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/RiddleForm.h"
+#include "activities/RiddleOption1.h"
 #include "activities/Scramble.h"
 #include "activities/ScrambleOption1.h"
 #include "activities/StudyGuideForm.h"
@@ -452,6 +456,48 @@ const Road kRoads[] = {
          QTest::mouseClick(edit->Label3, Qt::LeftButton);
          return opened<FLForm>();
      }},
+    {"ChooseRiddle",
+     [](ScriptedDialogs&) -> QWidget* {
+         return beginWithTheList(Activity::RiddleWorksheet) ? opened<ChooseRiddle>() : nullptr;
+     }},
+    {"RiddleOption1",
+     [](ScriptedDialogs&) -> QWidget* {
+         clickButton(mainWindow(), "Command3");
+         clickButton(opened<JustForFun>(), "Command2");
+         return opened<RiddleOption1>();
+     }},
+    {"CodeForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         markAllAndFinish(Activity::SecretCode);
+         return opened<CodeForm>();
+     }},
+    {"RiddleForm",
+     [](ScriptedDialogs&) -> QWidget* {
+         // The riddle worksheet takes the riddle chooser's first riddle, then its heading and words.
+         if (!beginWithTheList(Activity::RiddleWorksheet))
+             return nullptr;
+         clickButton(opened<ChooseRiddle>(), "Command2");
+         clickButton(opened<QuizOptions5>(), "Command1");
+         PickWords* picker = opened<PickWords>();
+         if (!picker)
+             return nullptr;
+         clickButton(picker, "ChooseRandom");
+         clickButton(picker, "Command2");
+         return opened<RiddleForm>();
+     }},
+    {"CodeForm crypto-quip",
+     [](ScriptedDialogs&) -> QWidget* {
+         // The first riddle of the file, then on through the heading step.
+         clickButton(mainWindow(), "Command3");
+         clickButton(opened<JustForFun>(), "Command3");
+         RiddleOption1* riddles = opened<RiddleOption1>();
+         if (!riddles)
+             return nullptr;
+         clickButton(riddles, "Command3");
+         clickButton(riddles, "Command2");
+         clickButton(opened<QuizOptions5>(), "Command1");
+         return opened<CodeForm>();
+     }},
 };
 
 QString pictureFolder() {
@@ -485,7 +531,8 @@ void TestWindowPictures::initTestCase() {
 
 void TestWindowPictures::init() {
     WindowTestCase::init();
-    for (const char* file : {"tvdata.dat", "TheLists.dat", "titleback.jpg", "tavrelobackground.jpg"})
+    for (const char* file :
+         {"tvdata.dat", "TheLists.dat", "Riddles.dat", "titleback.jpg", "tavrelobackground.jpg"})
         folder->copyShipped(QString::fromLatin1(file));
     // The pointer rests outside every window, so no button is drawn as hovered.
     QCursor::setPos(QPoint(-100, -100));

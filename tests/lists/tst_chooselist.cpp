@@ -3,8 +3,11 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
+#include "activities/ChooseRiddle.h"
+#include "activities/CodeForm.h"
 #include "activities/QuizForm.h"
 #include "activities/QuizOptions3.h"
+#include "activities/RiddleOption1.h"
 #include "app/AboutForm.h"
 #include "app/ChooseReminder.h"
 #include "app/Title.h"
@@ -207,6 +210,7 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     QFETCH(int, kind);
     QFETCH(QString, next);
     writeLists(sampleLists());
+    folder->copyShipped("Riddles.dat");
     ChooseList* chooser = openChooser(std::int16_t(kind));
     clickRow(chooser->TheLists, "Farm Animals");
     clickButton(chooser, "Command1");
@@ -215,6 +219,10 @@ void TestChooseList::beginTakesTheListAndRoutes() {
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
     if (!next.isEmpty()) {
         QCOMPARE(visibleWindows(), QStringList{next});
+        QVERIFY(!Forms::isLoaded<ChooseList>());
+    }
+    if (kind == ActivityKindValue::RiddleWorksheet) {
+        QVERIFY(Forms::find<ChooseRiddle>() && Forms::find<ChooseRiddle>()->isVisible());
         QVERIFY(!Forms::isLoaded<ChooseList>());
     }
     QVERIFY(dialogs->calls().isEmpty());
@@ -444,6 +452,10 @@ void TestChooseList::continueRoutes() {
     QCOMPARE(Forms::isLoaded<PickWords>(), wordPickerNext);
     if (wordPickerNext)
         QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    if (kind == ActivityKindValue::CodedRiddles || kind == ActivityKindValue::CryptoQuip) {
+        QVERIFY(Forms::find<CodeForm>() && Forms::find<CodeForm>()->isVisible());
+        QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    }
 }
 
 void TestChooseList::continueAsksTheCrosswordOptionsFirst() {
@@ -469,9 +481,14 @@ void TestChooseList::goBackFromTheHeadingStep() {
     QFETCH(int, kind);
     QFETCH(bool, chooserNext);
     writeLists(sampleLists());
+    folder->copyShipped("Riddles.dat");
     QuizOptions5* step = openHeadingStep(std::int16_t(kind), "Farm Animals");
     clickButton(step, "Command2");
     QCOMPARE(Forms::isLoaded<ChooseList>(), chooserNext);
+    if (!chooserNext) {
+        QVERIFY(Forms::find<RiddleOption1>() && Forms::find<RiddleOption1>()->isVisible());
+        QVERIFY(!Forms::isLoaded<QuizOptions5>());
+    }
     if (chooserNext) {
         QVERIFY(Forms::find<ChooseList>()->isVisible());
         QVERIFY(!Forms::isLoaded<QuizOptions5>());

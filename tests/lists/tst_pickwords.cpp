@@ -433,7 +433,7 @@ void TestPickWords::doneHandsOverTheMarks_data() {
     QTest::addRow("kind 2") << 2 << "Scramble" << true;
     QTest::addRow("kind 3") << 3 << "QuizForm" << false; // no quiz format chosen: no body
     QTest::addRow("kind 4") << 4 << "StudyGuideForm" << false;
-    QTest::addRow("kind 5") << 5 << "" << false;
+    QTest::addRow("kind 5") << 5 << "CodeForm" << true;
     QTest::addRow("kind 6") << 6 << "RiddleForm" << true;
     QTest::addRow("kind 98") << 98 << "QuizForm" << false;
 }
