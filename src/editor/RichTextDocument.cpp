@@ -1,5 +1,6 @@
 #include "editor/RichTextDocument.h"
 
+#include "editor/SmoothPictures.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
@@ -80,6 +81,7 @@ private:
 RichTextDocument::RichTextDocument(QWidget* parent) : QTextEdit(parent) {
     setAcceptRichText(true);
     setLineWrapMode(QTextEdit::WidgetWidth);
+    SmoothPictures::install(document());
     connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextDocument::selectionMoved);
     connect(this, &QTextEdit::selectionChanged, this, &RichTextDocument::selectionMoved);
 }

@@ -49,6 +49,14 @@
 #include "lists/QuizOptions5.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Forms.h"
+#include "puzzles/CrossOption1.h"
+#include "puzzles/CrossOption2.h"
+#include "puzzles/CrossPrint.h"
+#include "puzzles/CrossWord.h"
+#include "puzzles/CrosswordTiming.h"
+#include "puzzles/CrosswordWorksheet.h"
+#include "puzzles/NewCross1.h"
+#include "puzzles/PleaseWait.h"
 #include "puzzles/PuzzleSize.h"
 #include "puzzles/QuizOptions.h"
 #include "puzzles/WordSearchForm.h"
@@ -62,10 +70,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryFile>
+#include <QTextStream>
 #include <QToolBar>
+#include <optional>
 
 // The activities by the main window's button that starts them.
 namespace Activity {
@@ -225,7 +238,126 @@ void copyShippedClipArt() {
         QFile::copy(shipped.filePath(name), QDir(QStringLiteral("clipart")).filePath(name));
 }
 
+// ---- The crossword ----
+
+// The crossword's quality question after the heading step.
+CrossOption1* crosswordQuality() {
+    QuizOptions5* heading = headingStep(Activity::Crossword);
+    if (!heading)
+        return nullptr;
+    clickButton(heading, "Command1");
+    return opened<CrossOption1>();
+}
+
+// Its word-choice question, the slider moved by `keys` first.
+CrossOption2* crosswordChoice(const QList<Qt::Key>& keys = {}) {
+    CrossOption1* quality = crosswordQuality();
+    if (!quality)
+        return nullptr;
+    for (Qt::Key key : keys)
+        QTest::keyClick(quality->QualityBar, key);
+    clickButton(quality, "Command1");
+    return opened<CrossOption2>();
+}
+
+// The result window of "Make Best Puzzle" once its first tick has closed the progress window.
+CrossPrint* crosswordResult() {
+    CrossOption2* choice = crosswordChoice();
+    if (!choice)
+        return nullptr;
+    clickButton(choice, "Command1");
+    const bool built = QTest::qWaitFor(
+        [] {
+            CrossPrint* result = Forms::find<CrossPrint>();
+            return result && result->isVisible() && !Forms::isLoaded<PickWords>();
+        },
+        10000);
+    return built ? opened<CrossPrint>() : nullptr;
+}
+
+// "Edit as Worksheet" on a built crossword, its notice answered.
+void editAsWorksheet(ScriptedDialogs& dialogs, CrossPrint* result) {
+    dialogs.expectMessage("It will take a few seconds to compile the worksheet. During that time, do not use "
+                          "the keyboard or mouse. Click OK when you are ready to begin.",
+                          "Create Worksheet");
+    clickButton(result, "Command5");
+}
+
+// The crossword worksheet after "All done!".
+CrosswordWorksheet* crosswordWorksheet(ScriptedDialogs& dialogs) {
+    CrossPrint* result = crosswordResult();
+    if (!result)
+        return nullptr;
+    editAsWorksheet(dialogs, result);
+    dialogs.expectMessage("Ok! This crossword worksheet is ready for editing, saving, or printing!",
+                          "All done!");
+    if (!QTest::qWaitFor([&] { return dialogs.pending() == 0; }, 10000))
+        return nullptr;
+    return opened<CrosswordWorksheet>();
+}
+
+// A list of forty long words that share no letter, added to the list file: no build at the speed end of
+// the slider can lay them out.
+const QString kLonelyList = QStringLiteral("Lonely Letters");
+
+void addLonelyList() {
+    QFile file(QStringLiteral("TheLists.dat"));
+    if (!file.open(QIODevice::Append))
+        return;
+    QTextStream out(&file);
+    out << "<New List>\r\n" << kLonelyList << "\r\n";
+    const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMN");
+    for (int i = 0; i < letters.size(); ++i)
+        out << QString(17, letters[i]) << "\r\n"
+            << "letter " << letters[i] << "\r\n";
+}
+
+// The progress window of a build of the lonely list at the speed end, from "Done" on; the build starts at
+// the picker's next tick.
+PleaseWait* lonelyBuild() {
+    addLonelyList();
+    ChooseList* chooser = listChooser(Activity::Crossword);
+    if (!chooser)
+        return nullptr;
+    clickRow(chooser->TheLists, kLonelyList);
+    clickButton(chooser, "Command1");
+    if (QuizOptions5* heading = opened<QuizOptions5>())
+        clickButton(heading, "Command1");
+    CrossOption1* quality = opened<CrossOption1>();
+    if (!quality)
+        return nullptr;
+    QTest::keyClick(quality->QualityBar, Qt::Key_Home);
+    clickButton(quality, "Command1");
+    if (CrossOption2* choice = opened<CrossOption2>())
+        clickButton(choice, "Command2");
+    PickWords* picker = opened<PickWords>();
+    if (!picker)
+        return nullptr;
+    for (int row = 0; row < picker->TheWords->count(); ++row)
+        clickRow(picker->TheWords, row);
+    clickButton(picker, "Command2");
+    return opened<PleaseWait>();
+}
+
 // ---- The windows ----
+
+// What a window shows and what the checks find in it.
+struct Look {
+    QImage picture;
+    QStringList findings;
+};
+
+Look look(QWidget* window) {
+    Look seen{WindowPictures::grab(window), {}};
+    seen.findings = WindowPictures::darkOrEmptyStrips(window, seen.picture);
+    seen.findings += WindowPictures::unreadableCaptions(window);
+    seen.findings += WindowPictures::cutOff(window);
+    return seen;
+}
+
+// A window looked at in the middle of its road, where the road cannot stop (the progress window while a
+// build holds the thread): the road leaves the look here and returns the window.
+std::optional<Look> lookOnTheWay;
 
 struct Road {
     const char* name;
@@ -485,6 +617,96 @@ const Road kRoads[] = {
          clickButton(picker, "Command2");
          return opened<RiddleForm>();
      }},
+    {"CrossOption1",
+     [](ScriptedDialogs&) -> QWidget* {
+         return crosswordQuality();
+     }},
+    {"CrossOption2",
+     [](ScriptedDialogs&) -> QWidget* {
+         return crosswordChoice();
+     }},
+    {"PleaseWait during a build",
+     [](ScriptedDialogs&) -> QWidget* {
+         PleaseWait* wait = lonelyBuild();
+         if (!wait)
+             return nullptr;
+         // Half way through the attempts the bar is half full.
+         QObject::connect(wait->ProgressBar1, &QProgressBar::valueChanged, wait, [wait](int value) {
+             if (value == wait->ProgressBar1->maximum() / 2)
+                 lookOnTheWay = look(wait);
+         });
+         const bool failed = QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, 20000);
+         return failed && lookOnTheWay ? wait : nullptr;
+     }},
+    {"PleaseWait after a failed build",
+     [](ScriptedDialogs&) -> QWidget* {
+         PleaseWait* wait = lonelyBuild();
+         if (!wait || !QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, 20000))
+             return nullptr;
+         return wait;
+     }},
+    {"CrossPrint",
+     [](ScriptedDialogs&) -> QWidget* {
+         return crosswordResult();
+     }},
+    {"CrossPrint with a colour",
+     [](ScriptedDialogs&) -> QWidget* {
+         CrossPrint* result = crosswordResult();
+         if (result)
+             clickButton(result, "Coloroption_7");
+         return result;
+     }},
+    {"CrossWord preview",
+     [](ScriptedDialogs&) -> QWidget* {
+         CrossPrint* result = crosswordResult();
+         if (!result)
+             return nullptr;
+         clickButton(result, "Command1");
+         return opened<CrossWord>();
+     }},
+    {"CrossWord preview on black",
+     [](ScriptedDialogs&) -> QWidget* {
+         CrossPrint* result = crosswordResult();
+         if (!result)
+             return nullptr;
+         clickButton(result, "Coloroption_1");
+         clickButton(result, "Command1");
+         return opened<CrossWord>();
+     }},
+    {"AddPic crossword",
+     [](ScriptedDialogs&) -> QWidget* {
+         copyShippedClipArt();
+         CrossPrint* result = crosswordResult();
+         if (!result)
+             return nullptr;
+         clickButton(result, "Coloroption_8");
+         clickButton(result, "Command4");
+         AddPic* chooser = opened<AddPic>();
+         if (chooser)
+             clickRow(chooser->File1, QStringLiteral("sky.jpg"));
+         return chooser;
+     }},
+    {"NewCross1",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         CrossPrint* result = crosswordResult();
+         if (!result)
+             return nullptr;
+         // The page stays as laid out for its picture.
+         CrosswordTiming::intervals().captureTick = 600000;
+         editAsWorksheet(dialogs, result);
+         return opened<NewCross1>();
+     }},
+    {"CrosswordWorksheet",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         return crosswordWorksheet(dialogs);
+     }},
+    {"CrosswordWorksheet key",
+     [](ScriptedDialogs& dialogs) -> QWidget* {
+         CrosswordWorksheet* sheet = crosswordWorksheet(dialogs);
+         if (sheet)
+             clickTool(sheet, "Key");
+         return sheet;
+     }},
     {"CodeForm crypto-quip",
      [](ScriptedDialogs&) -> QWidget* {
          // The first riddle of the file, then on through the heading step.
@@ -536,6 +758,8 @@ void TestWindowPictures::init() {
         folder->copyShipped(QString::fromLatin1(file));
     // The pointer rests outside every window, so no button is drawn as hovered.
     QCursor::setPos(QPoint(-100, -100));
+    CrosswordTiming::intervals() = {};
+    lookOnTheWay.reset();
 }
 
 void TestWindowPictures::everyWindow_data() {
@@ -552,13 +776,11 @@ void TestWindowPictures::everyWindow() {
     QVERIFY2(window && window->isVisible(), "the road did not end in the window");
     QVERIFY(QTest::qWaitForWindowExposed(window));
     settle();
-    const QImage picture = WindowPictures::grab(window);
+    const Look seen = lookOnTheWay ? *lookOnTheWay : look(window);
     const QString path = QDir(pictureFolder()).filePath(fileNameOf(QString::fromLatin1(kRoads[road].name)));
-    QVERIFY2(picture.save(path), qPrintable(path));
+    QVERIFY2(seen.picture.save(path), qPrintable(path));
 
-    QStringList findings = WindowPictures::darkOrEmptyStrips(window, picture);
-    findings += WindowPictures::unreadableCaptions(window);
-    findings += WindowPictures::cutOff(window);
+    const QStringList& findings = seen.findings;
     QVERIFY2(findings.isEmpty(), qPrintable(QStringLiteral("\n  ") + findings.join(QStringLiteral("\n  ")) +
                                             QStringLiteral("\n  picture: ") + path));
 }
@@ -580,6 +802,15 @@ void TestWindowPictures::checksSeeWhatAPersonSees() {
     auto* squeezed = new QLabel(QStringLiteral("A label far too long for its place"), central);
     squeezed->setObjectName(QStringLiteral("Squeezed"));
     squeezed->setGeometry(10, 40, 40, 20);
+    // A clue number as the empty crossword grid shows it: small antialiased digits in a box just their size.
+    auto* number = new QLabel(QStringLiteral(" 4"), central);
+    number->setObjectName(QStringLiteral("Number"));
+    QFont six(QStringLiteral("Courier New"));
+    six.setPointSizeF(6);
+    number->setFont(six);
+    number->setFrameShape(QFrame::Box);
+    number->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    number->setGeometry(200, 10, 20, 20);
     window.setCentralWidget(central);
     window.resize(300, 120);
     window.show();
@@ -595,8 +826,10 @@ void TestWindowPictures::checksSeeWhatAPersonSees() {
     QVERIFY2(captions.join('\n').contains("caption \"Add Word\""), qPrintable(captions.join('\n')));
     QVERIFY2(captions.join('\n').contains("caption \"Hidden text\""), qPrintable(captions.join('\n')));
     QVERIFY2(!captions.join('\n').contains("Squeezed"), qPrintable(captions.join('\n')));
+    QVERIFY2(!captions.join('\n').contains("Number"), qPrintable(captions.join('\n')));
     const QStringList cut = WindowPictures::cutOff(&window);
     QVERIFY2(cut.join('\n').contains("label QLabel \"Squeezed\""), qPrintable(cut.join('\n')));
+    QVERIFY2(!cut.join('\n').contains("Number"), qPrintable(cut.join('\n')));
 
     toolbar->setPalette(QPalette());
     hidden->setPalette(QPalette());

@@ -72,6 +72,7 @@ private slots:
     void insertPicture();
     void insertPictureRefusesOtherFiles();
     void pasteAtCaret();
+    void shrunkPictureKeepsItsLines();
     void selPrint();
     void loadedPicturesDrawAndPrint();
     void placingInTwips();
@@ -460,6 +461,37 @@ void TestRichTextDocument::pasteAtCaret() {
     QCOMPARE(doc.Text(), QString("Directions\n") + QChar::ObjectReplacementCharacter + "\nAcross:");
     QCOMPARE(dumpDocument(*doc.document(), false).value(1), QString("centre|[picture 40x30]"));
     RichTextDocument::SetPastePicture(QImage());
+}
+
+// A crossword grid wider than the page is shown smaller than its pixels: each of its one-pixel lines must
+// still be seen.
+void TestRichTextDocument::shrunkPictureKeepsItsLines() {
+    QImage grid(800, 60, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    for (int x = 0; x < grid.width(); x += 20)
+        for (int y = 0; y < grid.height(); ++y)
+            grid.setPixel(x, y, qRgb(0, 0, 0));
+    // Shown 576 pixels wide, as the crossword worksheet fits its grids to the page.
+    grid.setDevicePixelRatio(800.0 / 576.0);
+    RichTextDocument doc;
+    doc.resize(700, 200);
+    RichTextDocument::SetPastePicture(grid);
+    QVERIFY(doc.PasteAtCaret(0));
+    RichTextDocument::SetPastePicture(QImage());
+    doc.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&doc));
+
+    const QImage shown = doc.viewport()->grab().toImage();
+    const int margin = int(doc.document()->documentMargin());
+    const int y = margin + 30;
+    int lines = 0;
+    bool inLine = false;
+    for (int x = margin; x < margin + 576; ++x) {
+        const bool dark = qGray(shown.pixel(x, y)) < 225;
+        lines += dark && !inLine;
+        inLine = dark;
+    }
+    QCOMPARE(lines, grid.width() / 20);
 }
 
 void TestRichTextDocument::selPrint() {

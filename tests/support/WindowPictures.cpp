@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextDocument>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
@@ -232,11 +234,18 @@ QStringList unreadableCaptions(QWidget* window) {
         const QImage behind = grabWithText(window, caption.widget, area, Qt::transparent);
         const QColor probe = probeFor(behind);
         const QImage letters = grabWithText(window, caption.widget, area, probe);
-        std::vector<double> ratios;
-        std::vector<QPoint> where;
+        // Small type is antialiased: its strokes may cover no pixel fully, so the letters are the pixels
+        // covered nearly as much as the most covered one.
+        double most = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
-                if (coverage(behind.pixel(x, y), letters.pixel(x, y), probe) >= 0.75) {
+                most = std::max(most, coverage(behind.pixel(x, y), letters.pixel(x, y), probe));
+        const double enough = std::min(0.75, 0.75 * most);
+        std::vector<double> ratios;
+        std::vector<QPoint> where;
+        for (int y = 0; most >= 0.3 && y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (coverage(behind.pixel(x, y), letters.pixel(x, y), probe) >= enough) {
                     ratios.push_back(contrast(shown.pixel(x, y), behind.pixel(x, y)));
                     where.push_back(QPoint(x, y));
                 }
@@ -265,6 +274,27 @@ QStringList unreadableCaptions(QWidget* window) {
 }
 
 constexpr int kBorderSlack = 4; // pixels
+
+// Whether a one-line label shows all of its text: plain text where the label paints it (inside its frame,
+// margin and indent), anything else at its size hint.
+bool plainTextFits(const QLabel* label) {
+    if (label->textFormat() == Qt::RichText ||
+        (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())))
+        return label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int margin = label->margin();
+    QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    int indent = label->indent();
+    if (indent < 0)
+        indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 - margin : 0;
+    const Qt::Alignment align = label->alignment();
+    if (align & (Qt::AlignLeft | Qt::AlignRight))
+        area.setWidth(area.width() - indent);
+    if (align & (Qt::AlignTop | Qt::AlignBottom))
+        area.setHeight(area.height() - indent);
+    const QSize text = metrics.size(Qt::TextShowMnemonic, label->text());
+    return text.width() <= area.width() && text.height() <= area.height();
+}
 
 QStringList cutOff(QWidget* window) {
     QStringList findings;
@@ -304,8 +334,7 @@ QStringList cutOff(QWidget* window) {
         if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             const bool fits = label->wordWrap() && label->hasHeightForWidth()
                                   ? label->height() >= label->heightForWidth(label->width())
-                                  : label->width() >= label->sizeHint().width() &&
-                                        label->height() >= label->sizeHint().height();
+                                  : plainTextFits(label);
             if (!fits)
                 findings << QStringLiteral("label %1 is %2 x %3, its text \"%4\" needs %5 x %6")
                                 .arg(nameOf(w))
