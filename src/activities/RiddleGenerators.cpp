@@ -3,6 +3,7 @@
 #include "activities/ColumnRows.h"
 #include "platform/RandomSource.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -60,16 +61,23 @@ void PickWordLetters(RiddleSheet& sheet, RandomSource& random) {
 StyledText NumberAnswerLetters(RiddleSheet& sheet, RandomSource& random) {
     const int items = itemCount(sheet);
     const int answerLength = static_cast<int>(sheet.answerChars.size()) - 1;
+    // How many cells still hold each character: tries for a character no cell holds can only miss, so they
+    // are not drawn (the outcome is the same, and blanks and punctuation no longer cost a thousand tries).
+    QHash<QString, int> open;
+    for (int i = 1; i <= items; ++i)
+        for (int k = 1; k <= wordLength(sheet, i); ++k)
+            ++open[sheet.letters[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)]];
     for (int n = 1; n <= answerLength; ++n) {
         const QString c = sheet.answerChars[static_cast<std::size_t>(n)];
         bool hit = false;
-        for (int attempt = 1; attempt <= kRiddleTries && items > 0 && !hit; ++attempt) {
+        for (int attempt = 1; attempt <= kRiddleTries && open.value(c) > 0 && !hit; ++attempt) {
             random.Randomize();
             QString* cell = drawCell(sheet, items, random);
             // Exact and case-sensitive: a cell that carries a marker never matches a character again.
             if (cell && *cell == c) {
                 *cell = NumberMarker(n);
                 sheet.answerChars[static_cast<std::size_t>(n)] = *cell;
+                --open[c];
                 hit = true;
             }
         }

@@ -82,6 +82,7 @@ private slots:
     void studyListCountAboveTheMarks();
 
     void riddleSeeded();
+    void riddleNumbersEveryLetterACellHolds();
     void riddleInvariants_data();
     void riddleInvariants();
     void riddleThreeDigitMarkersStayUnderTheirLetters();
@@ -347,6 +348,19 @@ void TestWordGameGenerators::riddleSeeded() {
         {" Q", Style().bold(true)},
     };
     QCOMPARE(describe(items), describe(expected));
+}
+
+void TestWordGameGenerators::riddleNumbersEveryLetterACellHolds() {
+    // Blanks and punctuation no word holds come first and between: they stay plain, and every letter that
+    // a free cell holds still gets a marker of its own.
+    for (int seed = 1; seed <= 100; ++seed) {
+        RiddleSheet sheet = sheetOf<RiddleSheet>(kRiddleWords, {1, 2, 3, 4});
+        sheet.chosenRiddle = "Who?";
+        sheet.chosenAnswer = "Q, te at!";
+        sheet = composeRiddle(sheet, std::uint64_t(seed));
+        QCOMPARE(sheet.answerChars,
+                 (std::vector<QString>{"", "Q", ",", " ", "(4)", "(5)", " ", "(7)", "(8)", "!"}));
+    }
 }
 
 void TestWordGameGenerators::riddleInvariants_data() {

@@ -195,7 +195,7 @@ void TestChooseList::beginIsEnabledByTheFirstClick() {
 
 void TestChooseList::beginTakesTheListAndRoutes_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("next"); // the window that takes over; empty while the route leads nowhere yet
+    QTest::addColumn<QString>("next"); // the window that takes over alone; empty: checked on its own below
     QTest::addRow("word search") << 0 << "QuizOptions5";
     QTest::addRow("crossword") << 1 << "QuizOptions5";
     QTest::addRow("scramble: hint question first") << 2 << "ScrambleOption1";

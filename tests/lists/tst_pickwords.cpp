@@ -427,7 +427,7 @@ void TestPickWords::doneAcceptsSeventyFiveForAWordSearch() {
 
 void TestPickWords::doneHandsOverTheMarks_data() {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("next"); // the window that takes over; empty while the route leads nowhere yet
+    QTest::addColumn<QString>("next");     // the window that takes over
     QTest::addColumn<bool>("marksUsedUp"); // that window places the marked words and clears their marks
     QTest::addRow("kind 0") << 0 << "QuizOptions" << false; // the word-search options
     QTest::addRow("kind 2") << 2 << "Scramble" << true;
@@ -459,10 +459,8 @@ void TestPickWords::doneHandsOverTheMarks() {
     } else {
         QCOMPARE(flags(5), (QList<int>{0, 1, 0, 0, 1}));
     }
-    if (!next.isEmpty()) {
-        QCOMPARE(visibleWindows(), QStringList{next});
-        QVERIFY(!Forms::isLoaded<PickWords>());
-    }
+    QCOMPARE(visibleWindows(), QStringList{next});
+    QVERIFY(!Forms::isLoaded<PickWords>());
 }
 
 void TestPickWords::doneForACrosswordSavesTheMarks() {
