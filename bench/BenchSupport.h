@@ -4,6 +4,9 @@
 #include "activities/WordSheet.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
 
 inline QApplication& benchApplication() {
     static int argc = 1;
@@ -12,6 +15,19 @@ inline QApplication& benchApplication() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
+}
+
+// A word set of the shared benchmark folder, one word a line, or an empty list when it is not there.
+inline QStringList benchWords(const QString& name) {
+    QFile file(QStringLiteral(TAVRELO_BENCH_WORDS "/") + name);
+    QStringList words;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return words;
+    QTextStream in(&file);
+    while (!in.atEnd())
+        if (const QString line = in.readLine().trimmed(); !line.isEmpty())
+            words << line;
+    return words;
 }
 
 // A sheet of `words` words, every one marked: words of varying length (up to 25 characters and past them,

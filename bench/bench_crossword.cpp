@@ -2,27 +2,14 @@
 // must match, on the same words, quality and seeds. Each iteration builds with the next seed, so a figure is
 // the mean over many different builds, the same builds for both.
 #include "../tests/puzzles/PlainCrosswordBuilder.h"
+#include "BenchSupport.h"
 #include "platform/RandomSource.h"
 #include "puzzles/CrosswordBuilder.h"
 #include "puzzles/CrosswordNumbering.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-QStringList wordSet(const char* name) {
-    QFile file(QStringLiteral(TAVRELO_BENCH_WORDS "/") + QLatin1String(name));
-    QStringList words;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return words;
-    QTextStream in(&file);
-    while (!in.atEnd())
-        if (const QString line = in.readLine().trimmed(); !line.isEmpty())
-            words << line;
-    return words;
-}
 
 CrosswordInput inputFor(const QStringList& words, int quality, bool bestMode) {
     CrosswordInput input;
@@ -38,7 +25,7 @@ CrosswordInput inputFor(const QStringList& words, int quality, bool bestMode) {
 }
 
 template <bool Plain> void Build(benchmark::State& state, const char* file, int quality, bool bestMode) {
-    const QStringList words = wordSet(file);
+    const QStringList words = benchWords(QLatin1String(file));
     if (words.isEmpty()) {
         state.SkipWithError(
             qPrintable(QStringLiteral("word set %1 not found in %2").arg(file, TAVRELO_BENCH_WORDS)));
@@ -75,7 +62,7 @@ void Reference(benchmark::State& state, const char* file, int quality, bool best
 }
 
 void NumberAndList(benchmark::State& state) {
-    const QStringList words = wordSet("words-300.txt");
+    const QStringList words = benchWords(QStringLiteral("words-300.txt"));
     if (words.isEmpty()) {
         state.SkipWithError("word set words-300.txt not found");
         return;

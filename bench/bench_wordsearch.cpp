@@ -1,33 +1,18 @@
 // The word search: a typical puzzle (the 40 shared words at 20 x 20 and 15 x 15, easy and not), grid and
 // rows as the window writes them, every word placed; and the give-up, 75 words of 17 letters from 10 x 10,
 // rebuilt at every size up to 36 x 36.
+#include "BenchSupport.h"
 #include "platform/RandomSource.h"
 #include "puzzles/WordSearchGenerator.h"
 
-#include <QFile>
-#include <QTextStream>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 const QString kWordsFolder = QStringLiteral(TAVRELO_BENCH_WORDS);
 
-QStringList readWords(const QString& name) {
-    QFile file(kWordsFolder + QLatin1Char('/') + name);
-    QStringList words;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return words;
-    QTextStream in(&file);
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (!line.isEmpty())
-            words << line;
-    }
-    return words;
-}
-
 void TypicalPuzzle(benchmark::State& state) {
-    const QStringList words = readWords(QStringLiteral("words-40.txt"));
+    const QStringList words = benchWords(QStringLiteral("words-40.txt"));
     if (words.isEmpty()) {
         state.SkipWithError(
             qPrintable(QStringLiteral("no word set at %1/words-40.txt; configure with "

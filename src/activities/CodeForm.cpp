@@ -38,10 +38,7 @@ void CodeForm::WriteHeader(const CodeSheet& sheet) {
     WriteSheetHeading(*Editor, sheet.worksheetTitle);
     quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, true, true, Alignment::Left)});
     quiz->AppendStyledText(WriteDirections(sheet));
-    TextStyle plain;
-    plain.italic = false;
-    plain.bold = false;
-    quiz->AppendStyledText(StyledRun{QString(), plain});
+    quiz->AppendStyledText(StyledRun{QString(), Style().italic(false).bold(false)});
 }
 
 void CodeForm::WriteBodyAndKey(CodeSheet& sheet) {

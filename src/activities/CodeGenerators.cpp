@@ -246,28 +246,18 @@ StyledText WriteCodeBody(CodeSheet& sheet, RandomSource& random) {
         appendSecretCodeItems(items, sheet, random);
 
     StyledText runs;
-    TextStyle fixed;
-    fixed.fontName = QStringLiteral("Courier New");
-    fixed.fontSize = 10;
-    fixed.bold = true;
+    const TextStyle fixed = Style().font(QStringLiteral("Courier New"), 10).bold(true);
     if (isCryptoQuip(sheet)) {
         runs.push_back({QString(), fixed});
     } else {
-        TextStyle underlined = fixed;
-        underlined.underline = true;
-        runs.push_back(
-            {QStringLiteral("Code Key:") + QString(sheet.lineWidth - 9, QLatin1Char('_')), underlined});
-        TextStyle plain;
-        plain.underline = false;
+        runs.push_back({QStringLiteral("Code Key:") + QString(sheet.lineWidth - 9, QLatin1Char('_')),
+                        Style{fixed}.underline(true)});
         runs.push_back(
             {QLatin1Char('\n') + CodeKeyText(sheet.codeKey) + QString(sheet.lineWidth, QLatin1Char('_')),
-             plain});
+             Style().underline(false)});
     }
     runs.push_back({QStringLiteral("\n"), TextStyle{}});
-    TextStyle body;
-    body.fontName = QStringLiteral("Times New Roman");
-    body.bold = false;
-    runs.push_back({std::move(items), body});
+    runs.push_back({std::move(items), Style().family(QStringLiteral("Times New Roman")).bold(false)});
     return runs;
 }
 

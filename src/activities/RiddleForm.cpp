@@ -31,19 +31,11 @@ void RiddleForm::Form_Load() {
     quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     PickWordLetters();
 
-    TextStyle underline;
-    underline.underline = true;
-    quiz->AppendStyledText(StyledRun{QString(), underline});
+    quiz->AppendStyledText(StyledRun{QString(), Style().underline(true)});
     NumberAnswerLetters();
-    TextStyle plain;
-    plain.underline = false;
-    plain.bold = false;
-    quiz->AppendStyledText(StyledRun{QString(), plain});
+    quiz->AppendStyledText(StyledRun{QString(), Style().underline(false).bold(false)});
 
-    TextStyle fixed;
-    fixed.fontName = QStringLiteral("Courier New");
-    fixed.fontSize = 10;
-    quiz->AppendStyledText(StyledRun{QString(), fixed});
+    quiz->AppendStyledText(StyledRun{QString(), Style().font(QStringLiteral("Courier New"), 10)});
     WriteWordItems();
     WriteAnswerKey();
     Editor->FinishEditorSetup();

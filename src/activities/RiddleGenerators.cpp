@@ -115,12 +115,7 @@ StyledText WriteWordItems(const RiddleSheet& sheet) {
     }
     text += QStringLiteral("The Answer:\n\n");
 
-    TextStyle items;
-    items.fontName = QStringLiteral("Courier New");
-    items.fontSize = 10;
-    items.bold = false;
-    items.underline = false;
-    StyledText runs{{text, items}};
+    StyledText runs{{text, Style().font(QStringLiteral("Courier New"), 10).bold(false).underline(false)}};
     for (std::size_t p = 1; p < sheet.answerChars.size(); ++p) {
         const QString& shown = sheet.answerChars[p];
         const bool plain = shown.size() == 1;
@@ -128,9 +123,7 @@ StyledText WriteWordItems(const RiddleSheet& sheet) {
             runs.back().text += shown;
             continue;
         }
-        TextStyle style;
-        style.bold = plain;
-        runs.push_back({shown, style});
+        runs.push_back({shown, Style().bold(plain)});
     }
     return runs;
 }
@@ -141,10 +134,7 @@ StyledText WriteAnswerKey(const RiddleSheet& sheet) {
         lines += itemNumber(i) + QStringLiteral(")  ") + entryAt(sheet.listWords, sheet.worksheetOrder[i]) +
                  QStringLiteral("\n\n");
     StyledText runs = answerKeyOf(sheet.worksheetTitle, lines, 12);
-    TextStyle answer;
-    answer.fontSize = 14;
-    answer.underline = true;
-    runs.push_back({QStringLiteral("\nAnswer: ") + sheet.chosenAnswer, answer});
+    runs.push_back({QStringLiteral("\nAnswer: ") + sheet.chosenAnswer, Style().size(14).underline(true)});
     return runs;
 }
 

@@ -8,12 +8,7 @@
 namespace {
 
 TextStyle sized(double points, bool italic) {
-    TextStyle style;
-    style.fontSize = points;
-    style.bold = false;
-    style.italic = italic;
-    style.underline = false;
-    return style;
+    return Style().size(points).regular().italic(italic);
 }
 
 } // namespace

@@ -3,13 +3,7 @@
 #include "editor/WorksheetEditor.h"
 
 TextStyle timesStyle(double points, bool bold, bool italic, int alignment) {
-    TextStyle style;
-    style.fontName = QStringLiteral("Times New Roman");
-    style.fontSize = points;
-    style.bold = bold;
-    style.italic = italic;
-    style.alignment = alignment;
-    return style;
+    return Style().font(QStringLiteral("Times New Roman"), points).bold(bold).italic(italic).align(alignment);
 }
 
 void WriteSheetHeading(WorksheetEditor& editor, const QString& worksheetTitle) {

@@ -7,10 +7,7 @@
 namespace {
 
 TextStyle listStyle(bool wordPart) {
-    TextStyle style;
-    style.bold = wordPart;
-    style.underline = wordPart;
-    return style;
+    return Style().bold(wordPart).underline(wordPart);
 }
 
 } // namespace

@@ -55,19 +55,12 @@ void ItemDraw::finish() {
 
 StyledText answerKeyOf(const QString& worksheetTitle, const QString& lines, std::optional<double> points) {
     StyledText runs;
-    TextStyle title;
-    title.fontSize = 16;
-    title.alignment = Alignment::Centre;
-    runs.push_back({QLatin1Char('\n') + worksheetTitle + QLatin1Char('\n'), title});
-    TextStyle heading;
-    heading.fontSize = 14;
-    heading.underline = true;
-    heading.alignment = Alignment::Centre;
-    runs.push_back({QStringLiteral("Answer Key\n\n"), heading});
-    TextStyle body;
+    runs.push_back(
+        {QLatin1Char('\n') + worksheetTitle + QLatin1Char('\n'), Style().size(16).align(Alignment::Centre)});
+    runs.push_back(
+        {QStringLiteral("Answer Key\n\n"), Style().size(14).underline(true).align(Alignment::Centre)});
+    TextStyle body = Style().underline(false).align(Alignment::Left);
     body.fontSize = points;
-    body.underline = false;
-    body.alignment = Alignment::Left;
     runs.push_back({lines, body});
     return runs;
 }

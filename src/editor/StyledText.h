@@ -28,6 +28,43 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// A style built value by value, for the runs of a generator: Style().font(kCourier, 10).bold(true).
+struct Style {
+    TextStyle s;
+    Style& family(const QString& name) {
+        s.fontName = name;
+        return *this;
+    }
+    Style& font(const QString& name, double size) {
+        s.fontName = name;
+        s.fontSize = size;
+        return *this;
+    }
+    Style& size(double points) {
+        s.fontSize = points;
+        return *this;
+    }
+    Style& bold(bool on) {
+        s.bold = on;
+        return *this;
+    }
+    Style& italic(bool on) {
+        s.italic = on;
+        return *this;
+    }
+    Style& underline(bool on) {
+        s.underline = on;
+        return *this;
+    }
+    // Bold, italic and underline off.
+    Style& regular() { return bold(false).italic(false).underline(false); }
+    Style& align(int alignment) {
+        s.alignment = alignment;
+        return *this;
+    }
+    operator TextStyle() const { return s; }
+};
+
 struct StyledRun {
     QString text; // line breaks as single line feeds
     TextStyle style;

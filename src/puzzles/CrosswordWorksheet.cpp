@@ -20,12 +20,6 @@ TextStyle underlined(double points, bool bold, bool underline, int alignment = A
     return style;
 }
 
-TextStyle aligned(int alignment) {
-    TextStyle s;
-    s.alignment = alignment;
-    return s;
-}
-
 } // namespace
 
 CrosswordWorksheet::CrosswordWorksheet()
@@ -42,16 +36,9 @@ void CrosswordWorksheet::Form_Load() {
     Editor->setEnabled(false);
     RichTextDocument* quiz = Editor->QuizBox;
     WriteSheetHeading(*Editor, Module1.WorksheetTitle);
-    TextStyle directions;
-    directions.fontSize = 12;
-    directions.bold = true;
-    directions.italic = true;
-    quiz->AppendStyledText(StyledRun{QString(), directions});
+    quiz->AppendStyledText(StyledRun{QString(), Style().size(12).bold(true).italic(true)});
     WriteDirections();
-    TextStyle plain;
-    plain.bold = false;
-    plain.italic = false;
-    quiz->AppendStyledText(StyledRun{QString(), plain});
+    quiz->AppendStyledText(StyledRun{QString(), Style().bold(false).italic(false)});
     ClueInsertPos = static_cast<std::int16_t>(quiz->SelStart());
     WriteAnswerKeyHeader();
     Editor->FinishEditorSetup();
@@ -63,8 +50,8 @@ void CrosswordWorksheet::WriteDirections() {
     quiz->AppendStyledText(StyledRun{
         QStringLiteral(
             "\nDirections: Use the clues below to fill in the words across and down in the puzzle.\n"),
-        aligned(Alignment::Centre)});
-    quiz->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+        Style().align(Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
 }
 
 void CrosswordWorksheet::WriteAnswerKeyHeader() {
@@ -73,9 +60,7 @@ void CrosswordWorksheet::WriteAnswerKeyHeader() {
     key->AppendStyledText(
         StyledRun{QLatin1Char('\n') + Module1.WorksheetTitle + QStringLiteral(" Answer Key\n\n"),
                   underlined(16, true, true, Alignment::Centre)});
-    TextStyle after = aligned(Alignment::Left);
-    after.underline = false;
-    key->AppendStyledText(StyledRun{QString(), after});
+    key->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left).underline(false)});
 }
 
 void CrosswordWorksheet::WriteClueLists() {
@@ -121,7 +106,7 @@ void CrosswordWorksheet::PastePuzzle() {
                              "puzzle grid. The clues and the answer key are there; you can make the "
                              "crossword again to get its grid."));
     quiz->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
-    quiz->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+    quiz->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
     WriteClueLists();
     Editor->AnswerBox1->show();
     quiz->hide();
@@ -140,7 +125,7 @@ void CrosswordWorksheet::PasteAnswerKeyGrid() {
               QStringLiteral("The picture of the solved crossword grid could not be made, so the answer key "
                              "has no grid. The worksheet itself is ready."));
     key->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
-    key->AppendStyledText(StyledRun{QString(), aligned(Alignment::Left)});
+    key->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
     key->SetSelStart(1);
     Editor->QuizBox->show();
     key->hide();

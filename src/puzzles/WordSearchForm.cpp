@@ -13,17 +13,6 @@ namespace {
 const QString kCourier = QStringLiteral("Courier New");
 const QString kTimes = QStringLiteral("Times New Roman");
 
-TextStyle textStyle(const QString& font, double points, bool bold, bool italic, int alignment) {
-    TextStyle s;
-    s.fontName = font;
-    s.fontSize = points;
-    s.bold = bold;
-    s.italic = italic;
-    s.underline = false;
-    s.alignment = alignment;
-    return s;
-}
-
 } // namespace
 
 WordSearchForm::WordSearchForm() : Editor(new WorksheetEditor(this, WorksheetWindow::WordSearchForm)) {}
@@ -49,7 +38,8 @@ void WordSearchForm::Form_Load() {
 
     RichTextDocument* quiz = Editor->QuizBox;
     quiz->SetText(QString());
-    quiz->AppendStyledText(StyledRun{QString(), textStyle(kCourier, 10, true, false, Alignment::Centre)});
+    quiz->AppendStyledText(
+        StyledRun{QString(), Style().font(kCourier, 10).regular().bold(true).align(Alignment::Centre)});
     Editor->WriteNameDateLine();
     quiz->AppendStyledText(StyledRun{QStringLiteral("\n"), TextStyle{}});
     Editor->LineText = Module1.WorksheetTitle;
@@ -57,11 +47,11 @@ void WordSearchForm::Form_Load() {
     WriteDirections();
     QString rows = WordSearchRows(SearchGrid, RandomSource::global());
     rows.chop(1); // the last row's line feed is the word bank's
-    quiz->AppendStyledText(StyledRun{rows, textStyle(kCourier, 12, false, false, Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{rows, Style().font(kCourier, 12).regular().align(Alignment::Centre)});
     WriteWordBank(bank);
     WriteAnswerKey();
     quiz->AppendStyledText(
-        StyledRun{QStringLiteral("\n"), textStyle(kCourier, 10, false, false, Alignment::Left)});
+        StyledRun{QStringLiteral("\n"), Style().font(kCourier, 10).regular().align(Alignment::Left)});
     Editor->FinishEditorSetup();
 }
 
@@ -100,16 +90,16 @@ void WordSearchForm::GiveUp() {
 void WordSearchForm::WriteCenteredLine() {
     RichTextDocument* quiz = Editor->QuizBox;
     quiz->AppendStyledText(
-        StyledRun{Editor->LineText, textStyle(kTimes, 18, true, false, Alignment::Centre)});
+        StyledRun{Editor->LineText, Style().font(kTimes, 18).regular().bold(true).align(Alignment::Centre)});
     quiz->AppendStyledText(
-        StyledRun{QStringLiteral("\n"), textStyle(kCourier, 9.75, false, false, Alignment::Centre)});
+        StyledRun{QStringLiteral("\n"), Style().font(kCourier, 9.75).regular().align(Alignment::Centre)});
 }
 
 // Opens with the line feed that ends the empty line under the heading.
 void WordSearchForm::WriteDirections() {
     Editor->QuizBox->AppendStyledText(StyledRun{
         QStringLiteral("\n\nDirections: Find and circle each of the words listed below the puzzle.\n\n\n"),
-        textStyle(kCourier, 9.75, true, true, Alignment::Centre)});
+        Style().font(kCourier, 9.75).regular().bold(true).italic(true).align(Alignment::Centre)});
 }
 
 void WordSearchForm::WriteWordBank(const WordSearchWords& bank) {
@@ -118,12 +108,8 @@ void WordSearchForm::WriteWordBank(const WordSearchWords& bank) {
                                         : WordBankContent::Words;
     // The last row's line feed in the bank's heading format, so the empty line above the heading is as
     // high as the heading; the bank's own alignment then applies from that empty line on.
-    TextStyle heading;
-    heading.fontName = kCourier;
-    heading.fontSize = 10;
-    heading.bold = true;
-    heading.underline = true;
-    Editor->QuizBox->AppendStyledText(StyledRun{QStringLiteral("\n"), heading});
+    Editor->QuizBox->AppendStyledText(
+        StyledRun{QStringLiteral("\n"), Style().font(kCourier, 10).bold(true).underline(true)});
     Editor->QuizBox->AppendStyledText(WordSearchBank(bank.words, bank.meanings, content, Editor->LineWidth));
 }
 

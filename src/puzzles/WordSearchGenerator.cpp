@@ -180,13 +180,6 @@ QChar printed(char16_t c) {
     return Cp1252::canEncode(upper) ? upper : QChar(c);
 }
 
-TextStyle courier(double points) {
-    TextStyle style;
-    style.fontName = kCourier;
-    style.fontSize = points;
-    return style;
-}
-
 // The bank's words as the rows are typed: each row starts as `width` blanks, and every word is inserted
 // into them at its offset, pushing the blanks after it to the right; a row ends right after its fourth word,
 // and what is left of its blanks moves on. The closing rule is inserted where the words ended.
@@ -241,18 +234,13 @@ QString WordSearchRows(const WordSearchPuzzle& puzzle, RandomSource& random) {
 StyledText WordSearchBank(const QStringList& words, const QStringList& meanings, WordBankContent content,
                           int lineWidth) {
     StyledText runs;
-    TextStyle heading = courier(10);
-    heading.alignment = Alignment::Left;
-    heading.bold = true;
-    heading.underline = true;
+    const TextStyle heading = Style().font(kCourier, 10).align(Alignment::Left).bold(true).underline(true);
     const QString title = QStringLiteral("Word Bank:");
     runs.push_back({QLatin1Char('\n') + title +
                         QString(std::max(0, lineWidth - int(title.size())), QLatin1Char('_')) +
                         QLatin1Char('\n'),
                     heading});
-    TextStyle plain;
-    plain.bold = false;
-    plain.underline = false;
+    const TextStyle plain = Style().bold(false).underline(false);
     if (content == WordBankContent::Words) {
         runs.push_back({bankOfWords(words, lineWidth), plain});
         return runs;
@@ -266,18 +254,11 @@ StyledText WordSearchBank(const QStringList& words, const QStringList& meanings,
 
 StyledText WordSearchKey(const WordSearchPuzzle& puzzle, const QString& worksheetTitle) {
     StyledText runs;
-    TextStyle heading;
-    heading.fontName = kTimes;
-    heading.fontSize = 12;
-    heading.bold = true;
-    heading.alignment = Alignment::Centre;
+    const TextStyle heading = Style().font(kTimes, 12).bold(true).align(Alignment::Centre);
     runs.push_back({QStringLiteral("\n\n") + worksheetTitle + QStringLiteral("\nAnswer Key\n\n"), heading});
 
-    TextStyle letters = courier(12);
-    letters.alignment = Alignment::Centre;
-    letters.bold = true;
-    TextStyle plain = letters;
-    plain.bold = false;
+    const TextStyle letters = Style().font(kCourier, 12).align(Alignment::Centre).bold(true);
+    const TextStyle plain = Style().font(kCourier, 12).align(Alignment::Centre).bold(false);
     // Neighbouring cells of the same weight share one run.
     QString pending;
     bool pendingBold = false;

@@ -58,10 +58,10 @@ inline void markAndFinish(const QStringList& marked) {
 }
 
 // From the main window's button (`activityButton`: "Command1_3" for a quiz, "Command4" for an alphabetize
-// sheet) through the list chooser, the format step (the option button `formatButton`, quiz only), the
-// heading step and the word picker to "Done".
-inline void driveRoad(const QString& activityButton, const QString& listName, const QString& formatButton,
-                      const QStringList& marked) {
+// sheet) through the list chooser, the format step (the option button `formatButton`, quiz only) and the
+// heading step to the word picker.
+inline void driveToPicker(const QString& activityButton, const QString& listName,
+                          const QString& formatButton) {
     Title* title = Forms::find<Title>();
     if (!title)
         title = Forms::show<Title>();
@@ -80,7 +80,14 @@ inline void driveRoad(const QString& activityButton, const QString& listName, co
     QuizOptions5* heading = Forms::find<QuizOptions5>();
     QVERIFY(heading && heading->isVisible());
     clickButton(heading, "Command1");
-    markAndFinish(marked);
+}
+
+// The same road on through the word picker, `marked` marked, to "Done".
+inline void driveRoad(const QString& activityButton, const QString& listName, const QString& formatButton,
+                      const QStringList& marked) {
+    driveToPicker(activityButton, listName, formatButton);
+    if (!QTest::currentTestFailed())
+        markAndFinish(marked);
 }
 
 // In the saved-worksheet chooser opened from the visible main window: opens `fileName`.

@@ -302,21 +302,9 @@ void TestQuizForm::threeHundredItems() {
     QFETCH(QString, directions);
     const ListContent list = numberedList("Big List", 300);
     folder->writeLines("TheLists.dat", listFileLines({list}));
-    Title* title = Forms::show<Title>();
-    clickButton(title, activityButton);
-    ChooseList* chooser = Forms::find<ChooseList>();
-    QVERIFY(chooser && chooser->isVisible());
-    clickRow(chooser->TheLists, "Big List");
-    clickButton(chooser, "Command1");
-    if (!formatButton.isEmpty()) {
-        QuizOptions3* format = Forms::find<QuizOptions3>();
-        QVERIFY(format && format->isVisible());
-        clickButton(format, formatButton);
-        clickButton(format, "Command1");
-    }
-    QuizOptions5* heading = Forms::find<QuizOptions5>();
-    QVERIFY(heading && heading->isVisible());
-    clickButton(heading, "Command1");
+    driveToPicker(activityButton, "Big List", formatButton);
+    if (QTest::currentTestFailed())
+        return;
     PickWords* picker = Forms::find<PickWords>();
     QVERIFY(picker && picker->isVisible());
     clickButton(picker, "ChooseRandom");

@@ -1,42 +1,45 @@
 #pragma once
 
+#include "activities/SheetHeading.h"
 #include "editor/WorksheetEditor.h"
 #include "platform/Forms.h"
 #include "state/Module1.h"
 
 #include <QMainWindow>
+#include <QTest>
 #include <functional>
-
-inline TextStyle hostStyle(double size, bool bold, bool italic, int alignment) {
-    TextStyle s;
-    s.fontName = QStringLiteral("Times New Roman");
-    s.fontSize = size;
-    s.bold = bold;
-    s.italic = italic;
-    s.alignment = alignment;
-    return s;
-}
 
 // The header of a quiz and two items, and its answer key.
 inline void writeQuiz(WorksheetEditor& editor) {
     RichTextDocument* quiz = editor.QuizBox;
     quiz->SetText(QString());
-    quiz->AppendStyledText(StyledRun{QString(), hostStyle(10, false, false, Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(10, false, false, Alignment::Centre)});
     editor.WriteNameDateLine();
     quiz->AppendStyledText(StyledRun{QStringLiteral("\n") + Module1.WorksheetTitle + QStringLiteral("\n"),
-                                     hostStyle(18, true, false, Alignment::Centre)});
+                                     timesStyle(18, true, false, Alignment::Centre)});
     quiz->AppendStyledText(
         StyledRun{QStringLiteral("\nDirections: Choose the word that best matches the meaning.\n\n\n"),
-                  hostStyle(12, true, true, Alignment::Centre)});
-    quiz->AppendStyledText(StyledRun{QString(), hostStyle(12, false, false, Alignment::Left)});
+                  timesStyle(12, true, true, Alignment::Centre)});
+    quiz->AppendStyledText(StyledRun{QString(), timesStyle(12, false, false, Alignment::Left)});
     quiz->AppendStyledText(StyledRun{QStringLiteral(" 1) a small house\n\n 2) to run quickly\n"), {}});
 
     RichTextDocument* key = editor.answerDocument();
     key->SetText(QString());
     key->AppendStyledText(
-        StyledRun{QStringLiteral("\nAnswer Key\n\n"), hostStyle(16, true, false, Alignment::Centre)});
+        StyledRun{QStringLiteral("\nAnswer Key\n\n"), timesStyle(16, true, false, Alignment::Centre)});
     key->AppendStyledText(
-        StyledRun{QStringLiteral(" 1) hut\n 2) dash\n"), hostStyle(12, false, false, Alignment::Left)});
+        StyledRun{QStringLiteral(" 1) hut\n 2) dash\n"), timesStyle(12, false, false, Alignment::Left)});
+}
+
+// Rows of a table with the columns "window" and "key": each worksheet window and the clip-art key it writes.
+inline void addClipArtKeyRows() {
+    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm << "quizform";
+    QTest::addRow("Scramble") << WorksheetWindow::Scramble << "scramble";
+    QTest::addRow("CodeForm") << WorksheetWindow::CodeForm << "codeform";
+    QTest::addRow("WordSearchForm") << WorksheetWindow::WordSearchForm << "WordSearchForm";
+    QTest::addRow("RiddleForm") << WorksheetWindow::RiddleForm << "riddleform";
+    QTest::addRow("StudyGuideForm") << WorksheetWindow::StudyGuideForm << "studyform";
+    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet << "crossform";
 }
 
 // A worksheet window built the way the activity windows build theirs: a QMainWindow and Form that creates

@@ -448,13 +448,7 @@ void TestAddPic::showingAgainChangesNothing() {
 void TestAddPic::keyTable_data() {
     QTest::addColumn<WorksheetWindow>("window");
     QTest::addColumn<QString>("key");
-    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm << "quizform";
-    QTest::addRow("Scramble") << WorksheetWindow::Scramble << "scramble";
-    QTest::addRow("CodeForm") << WorksheetWindow::CodeForm << "codeform";
-    QTest::addRow("WordSearchForm") << WorksheetWindow::WordSearchForm << "WordSearchForm";
-    QTest::addRow("RiddleForm") << WorksheetWindow::RiddleForm << "riddleform";
-    QTest::addRow("StudyGuideForm") << WorksheetWindow::StudyGuideForm << "studyform";
-    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet << "crossform";
+    addClipArtKeyRows();
     QTest::addRow("a key in other capitals") << WorksheetWindow::QuizForm << "QuizForm";
 }
 

@@ -582,7 +582,7 @@ void TestWorksheetEditor::styleButtonsToggleQuizBoxOnly() {
     QFETCH(QString, flag);
     setHostComposition([](WorksheetEditor& e) {
         e.QuizBox->SetText(QString());
-        e.QuizBox->AppendStyledText(StyledRun{"plain ", hostStyle(12, false, false, Alignment::Left)});
+        e.QuizBox->AppendStyledText(StyledRun{"plain ", timesStyle(12, false, false, Alignment::Left)});
         TextStyle on;
         on.bold = on.italic = on.underline = true;
         e.QuizBox->AppendStyledText(StyledRun{"styled", on});
@@ -659,7 +659,7 @@ void TestWorksheetEditor::typedTextAppliesNothing() {
 void TestWorksheetEditor::listsFollowTheSelection() {
     setHostComposition([](WorksheetEditor& e) {
         e.QuizBox->SetText(QString());
-        e.QuizBox->AppendStyledText(StyledRun{"black ", hostStyle(12, false, false, Alignment::Left)});
+        e.QuizBox->AppendStyledText(StyledRun{"black ", timesStyle(12, false, false, Alignment::Left)});
         TextStyle blue;
         blue.color = 0xFF0000;
         blue.fontSize = 20;
@@ -1492,13 +1492,7 @@ void TestWorksheetEditor::keyFileCannotBeWritten() {
 void TestWorksheetEditor::clipart_data() {
     addWindowColumn();
     QTest::addColumn<QString>("key");
-    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm << "quizform";
-    QTest::addRow("Scramble") << WorksheetWindow::Scramble << "scramble";
-    QTest::addRow("CodeForm") << WorksheetWindow::CodeForm << "codeform";
-    QTest::addRow("WordSearchForm") << WorksheetWindow::WordSearchForm << "WordSearchForm";
-    QTest::addRow("RiddleForm") << WorksheetWindow::RiddleForm << "riddleform";
-    QTest::addRow("StudyGuideForm") << WorksheetWindow::StudyGuideForm << "studyform";
-    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet << "crossform";
+    addClipArtKeyRows();
 }
 
 void TestWorksheetEditor::clipart() {

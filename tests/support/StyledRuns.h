@@ -1,41 +1,9 @@
 #pragma once
 
-// Building expected styled runs and showing runs as readable text, for the generator tests.
+// Showing styled runs as readable text, and the heads they share, for the generator tests.
 #include "editor/StyledText.h"
 
 #include <QStringList>
-
-// Style values in the order a run sets them.
-struct Style {
-    TextStyle s;
-    Style& font(const QString& name, double size) {
-        s.fontName = name;
-        s.fontSize = size;
-        return *this;
-    }
-    Style& size(double points) {
-        s.fontSize = points;
-        return *this;
-    }
-    Style& bold(bool on) {
-        s.bold = on;
-        return *this;
-    }
-    Style& italic(bool on) {
-        s.italic = on;
-        return *this;
-    }
-    Style& underline(bool on) {
-        s.underline = on;
-        return *this;
-    }
-    Style& regular() { return bold(false).italic(false).underline(false); }
-    Style& align(int alignment) {
-        s.alignment = alignment;
-        return *this;
-    }
-    operator TextStyle() const { return s; }
-};
 
 // Runs as readable text, so that a failed comparison shows where the sheets differ.
 inline QString describe(const StyledText& runs) {
