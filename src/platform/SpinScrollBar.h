@@ -11,7 +11,6 @@ public:
     SpinScrollBar(int smallest, int largest, int start, QWidget* parent = nullptr);
 
     int Value() const { return -value(); }
-    void SetValue(int v) { setValue(-v); }
 
 signals:
     // After every change of the value, by the arrows, the track, the wheel or the keys.

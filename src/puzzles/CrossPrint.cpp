@@ -242,8 +242,8 @@ void CrossPrint::Coloroption_Click(int Index) {
 void CrossPrint::ColorLabel_Click(int Index) {
     if (Index < 0 || Index >= kBackgroundOptions)
         return;
+    // The button's click takes the choice and applies it.
     Coloroption[std::size_t(Index)]->click();
-    ApplyPuzzleBackground();
 }
 
 void CrossPrint::ApplyPuzzleBackground() {
