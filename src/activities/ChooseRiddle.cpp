@@ -47,16 +47,10 @@ void ChooseRiddle::Command1_Click() {
 }
 
 void ChooseRiddle::Command2_Click() {
-    // The riddle worksheet numbers every character of the answer, and has room for this many.
     const QString answer = Punchbox->text();
-    if (answer.size() > kMaxRiddleAnswer) {
+    if (const QString refusal = AnswerLengthRefusal(answer); !refusal.isEmpty()) {
         Dialogs::beep();
-        Dialogs::message(QStringLiteral("This answer is %1 characters long. A riddle worksheet can use an "
-                                        "answer of at most %2 characters: please shorten it or choose "
-                                        "another riddle.")
-                             .arg(answer.size())
-                             .arg(kMaxRiddleAnswer),
-                         QStringLiteral("Hey!"));
+        Dialogs::message(refusal, QStringLiteral("Hey!"));
         return;
     }
     Module1.ChosenRiddle = RiddleBox->text();

@@ -7,6 +7,7 @@
 #include "platform/Pictures.h"
 #include "platform/StorableText.h"
 #include "platform/Twips.h"
+#include "state/Module1.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -39,6 +40,16 @@ QLineEdit* textBox(const QString& name, QWidget* parent) {
 }
 
 } // namespace
+
+QString RiddleChooser::AnswerLengthRefusal(const QString& answer) {
+    if (answer.size() <= kMaxRiddleAnswer)
+        return {};
+    return QStringLiteral(
+               "This answer is %1 characters long. A riddle worksheet can use an answer of at most "
+               "%2 characters: please shorten it or choose another riddle.")
+        .arg(answer.size())
+        .arg(kMaxRiddleAnswer);
+}
 
 RiddleChooser::RiddleChooser(const QString& name, const QString& caption) {
     setObjectName(name);

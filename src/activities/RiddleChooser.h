@@ -32,6 +32,10 @@ public:
     ClickableLabel* Label4 = nullptr; // "Next Riddle", beside Image1
     ClickableLabel* Label5 = nullptr; // "Previous Riddle", beside Image2
 
+    // Why `answer` is too long for a worksheet, in the words both choosers refuse it with; empty when it is
+    // not. Both roads to the riddle sheets keep to this one limit.
+    static QString AnswerLengthRefusal(const QString& answer);
+
 protected:
     RiddleChooser(const QString& name, const QString& caption);
 

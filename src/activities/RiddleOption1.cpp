@@ -87,6 +87,9 @@ QString RiddleOption1::RefusalOf(const QString& answer) const {
                    "A worksheet holds at most %1 riddles, and %1 have been added. Press \"Continue\" "
                    "to make the worksheet.")
             .arg(kMaxRiddles);
+    // The riddle worksheet's limit: a longer answer would keep the window frozen while the sheet is composed.
+    if (const QString refusal = AnswerLengthRefusal(answer); !refusal.isEmpty())
+        return refusal;
     if (Module1.ActivityKind == ActivityKindValue::CryptoQuip && CodeLetterCount(answer) < 2)
         return QStringLiteral(
             "A crypto-quip answer needs at least two different letters from A to Z, because "

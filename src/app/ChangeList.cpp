@@ -131,7 +131,10 @@ void ChangeList::Command1_Click() {
     lines[kListFolderEntry] = folder;
     const QString error = SaveSettingsLines(lines);
     if (!error.isEmpty()) {
-        Dialogs::message(error, QStringLiteral("Error!"));
+        Dialogs::message(QStringLiteral("The settings file could not be saved, so it was left as it was and "
+                                        "the list folder was not changed.\n%1")
+                             .arg(error),
+                         QStringLiteral("Error!"));
         return;
     }
     Data = lines;

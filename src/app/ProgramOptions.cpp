@@ -93,8 +93,11 @@ void ProgramOptions::Command1_Click() {
         Dialogs::beep();
         return;
     }
-    if (!ListFile::RestoreListFile(Module1.ListFilePath).isEmpty()) {
-        Dialogs::message(QStringLiteral("No Backup file can be found"), QStringLiteral("Error"));
+    const ListFile::RestoreResult restored = ListFile::RestoreListFile(Module1.ListFilePath);
+    if (!restored.ok()) {
+        // A backup that was there but could not be put back (a full disk) is not reported as missing.
+        Dialogs::message(restored.backupRead ? restored.error : QStringLiteral("No Backup file can be found"),
+                         QStringLiteral("Error"));
         return;
     }
     Dialogs::message(QStringLiteral("Restore successful."), QStringLiteral("Restore Complete"));

@@ -161,7 +161,10 @@ bool QuickWordOption::SaveQuickWordSetting() {
     lines[kQuickWordEntry] = WordProcessorPath;
     const QString error = SaveSettingsLines(lines);
     if (!error.isEmpty()) {
-        Dialogs::message(error, QStringLiteral("Error!"));
+        Dialogs::message(QStringLiteral("The settings file could not be saved, so it was left as it was and "
+                                        "the QuickWord option was not changed.\n%1")
+                             .arg(error),
+                         QStringLiteral("Error!"));
         return false;
     }
     OptionsList = lines;

@@ -7,13 +7,13 @@
 #include "platform/Pictures.h"
 #include "platform/PrintFailure.h"
 #include "platform/Twips.h"
+#include "platform/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -415,18 +415,8 @@ bool RichTextDocument::LoadFile(const QString& path) {
 
 bool RichTextDocument::SaveFile(const QString& path, int format) {
     Q_UNUSED(format); // Rich Text Format is the only format
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    file.write(Rtf::write(*document(), page_));
-    if (!file.commit()) {
-        lastError_ = file.errorString();
-        return false;
-    }
-    lastError_.clear();
-    return true;
+    lastError_ = WholeFile::write(path, Rtf::write(*document(), page_));
+    return lastError_.isEmpty();
 }
 
 // --- Printing

@@ -60,8 +60,8 @@ public:
     // Rich Text Format. On failure the document is unchanged and LastError() says why. A file that gives
     // its page keeps it; one that does not is laid out on the program's page.
     bool LoadFile(const QString& path);
-    // Writes the whole document with its page, creating or replacing the file at once (never half
-    // written).
+    // Writes the whole document with its page, creating or replacing the file at once (WholeFile): on
+    // failure the old file is left as it was and LastError() says why.
     bool SaveFile(const QString& path, int format = 0);
     QString LastError() const { return lastError_; }
 

@@ -274,16 +274,16 @@ QString BackupListFile(const QString& path) {
     return {};
 }
 
-QString RestoreListFile(const QString& path) {
+RestoreResult RestoreListFile(const QString& path) {
     const QString backup = BackupPath(path);
     if (!QFileInfo::exists(backup))
-        return QStringLiteral("There is no backup file at %1.").arg(backup);
+        return {QStringLiteral("There is no backup file at %1.").arg(backup)};
     const LineFile::ReadResult read = LineFile::read(backup);
     if (!read.ok)
-        return QStringLiteral("The backup file could not be read.\n%1").arg(read.error);
+        return {QStringLiteral("The backup file could not be read.\n%1").arg(read.error)};
     if (read.lines.isEmpty())
-        return QStringLiteral("The backup file %1 is empty, so the lists were not restored.").arg(backup);
-    return writeLines(path, read.lines);
+        return {QStringLiteral("The backup file %1 is empty, so the lists were not restored.").arg(backup)};
+    return {writeLines(path, read.lines), true};
 }
 
 } // namespace ListFile

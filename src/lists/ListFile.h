@@ -139,8 +139,14 @@ QString SaveEditedList(const QString& path, const QString& loadedName, const QSt
 // replaces a backup that holds lists.
 QString BackupListFile(const QString& path);
 
+struct RestoreResult {
+    QString error;           // empty on success
+    bool backupRead = false; // the backup was read whole, so a failure came from writing the list file
+    bool ok() const { return error.isEmpty(); }
+};
+
 // Copies the backup over the list file. The backup is read whole before the list file is touched; a
 // missing, unreadable or empty backup leaves the list file as it was.
-QString RestoreListFile(const QString& path);
+RestoreResult RestoreListFile(const QString& path);
 
 } // namespace ListFile

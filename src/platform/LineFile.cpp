@@ -1,14 +1,10 @@
 #include "platform/LineFile.h"
 
 #include "platform/TextCodec.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-namespace {
-bool gFailWrites = false;
-}
 
 namespace LineFile {
 
@@ -58,29 +54,8 @@ QString write(const QString& path, const QStringList& lines) {
         bytes += Cp1252::encode(line);
         bytes += "\r\n";
     }
-    // A file the teacher made read-only stays as it is, although the folder would let us replace it.
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return QStringLiteral("%1 cannot be written: it is read-only or not a plain file.").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("%1 cannot be written: %2").arg(path, why);
-    }
-    if (gFailWrites) {
-        file.cancelWriting();
-        return QStringLiteral("%1 cannot be written: simulated failure").arg(path);
-    }
-    if (!file.commit())
-        return QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString());
-    return {};
-}
-
-void failWritesForTesting(bool fail) {
-    gFailWrites = fail;
+    const QString why = WholeFile::write(path, bytes);
+    return why.isEmpty() ? QString() : QStringLiteral("%1 cannot be written: %2").arg(path, why);
 }
 
 } // namespace LineFile

@@ -18,12 +18,8 @@ struct ReadResult {
 
 ReadResult read(const QString& path);
 
-// Writes every line followed by CR LF into a sibling temporary file and renames it over `path`, so a
-// failure at any point leaves the old file exactly as it was. Returns an empty string on success, else
-// a sentence saying what failed.
+// Rewrites `path` whole (WholeFile) with every line followed by CR LF; a failure leaves the old file exactly
+// as it was. Returns an empty string on success, else a sentence saying what failed.
 QString write(const QString& path, const QStringList& lines);
-
-// For tests: make the next writes fail after the temporary file is written, as a full disk would.
-void failWritesForTesting(bool fail);
 
 } // namespace LineFile

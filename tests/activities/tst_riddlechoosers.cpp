@@ -281,36 +281,55 @@ void TestRiddleChoosers::chooseThisRiddle() {
 }
 
 void TestRiddleChoosers::overlongAnswerIsRefused_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("fromTheFile");
-    QTest::addRow("typed") << false;
-    QTest::addRow("from the riddle file") << true;
+    QTest::addRow("ChooseRiddle, typed") << "ChooseRiddle" << 0 << false;
+    QTest::addRow("ChooseRiddle, from the riddle file") << "ChooseRiddle" << 0 << true;
+    QTest::addRow("RiddleOption1, coded riddles, typed")
+        << "RiddleOption1" << int(ActivityKindValue::CodedRiddles) << false;
+    QTest::addRow("RiddleOption1, crypto-quip, typed")
+        << "RiddleOption1" << int(ActivityKindValue::CryptoQuip) << false;
+    QTest::addRow("RiddleOption1, from the riddle file")
+        << "RiddleOption1" << int(ActivityKindValue::CryptoQuip) << true;
 }
 
+// Both roads to the riddle sheets keep to one limit on the answer, refused with one text.
 void TestRiddleChoosers::overlongAnswerIsRefused() {
+    QFETCH(QString, window);
+    QFETCH(int, kind);
     QFETCH(bool, fromTheFile);
     const QString answer = QString(150, 'a') + " " + QString(150, 'b'); // 301 characters
     writeRiddles(fromTheFile ? QStringList{"A long one?", answer} : kThree);
     Module1.ChosenAnswer = "earlier";
-    RiddleChooser* chooser = open("ChooseRiddle");
+    RiddleChooser* chooser = open(window, kind);
     if (!fromTheFile)
         retype(chooser->Punchbox, answer);
     QCOMPARE(chooser->Punchbox->text(), answer);
+    const QString button = window == "ChooseRiddle" ? "Command2" : "Command3";
     dialogs->expectMessage(
         "This answer is 301 characters long. A riddle worksheet can use an answer of at most 300 "
         "characters: please shorten it or choose another riddle.",
         "Hey!");
-    clickButton(chooser, "Command2");
+    clickButton(chooser, button);
     QCOMPARE(dialogs->beeps(), 1);
-    QVERIFY(Forms::isLoaded<ChooseRiddle>() && chooser->isVisible());
+    QVERIFY(Forms::isLoaded(chooser) && chooser->isVisible());
     QVERIFY(!Forms::isLoaded<QuizOptions5>());
     QCOMPARE(Module1.ChosenAnswer, QString("earlier"));
+    QCOMPARE(Module1.RiddleCount, std::int16_t(0));
+    QCOMPARE(chooser->Punchbox->text(), answer);
 
     // Shortened by one character, it passes.
     QTest::keyClick(chooser->Punchbox, Qt::Key_End);
     QTest::keyClick(chooser->Punchbox, Qt::Key_Backspace);
-    clickButton(chooser, "Command2");
-    QCOMPARE(Module1.ChosenAnswer, answer.left(300));
-    QVERIFY(Forms::isLoaded<QuizOptions5>());
+    clickButton(chooser, button);
+    if (window == "ChooseRiddle") {
+        QCOMPARE(Module1.ChosenAnswer, answer.left(300));
+        QVERIFY(Forms::isLoaded<QuizOptions5>());
+    } else {
+        QCOMPARE(Module1.RiddleCount, std::int16_t(1));
+        QCOMPARE(Module1.RiddleAnswers[1], answer.left(300));
+    }
 }
 
 void TestRiddleChoosers::goBack_data() {

@@ -723,6 +723,30 @@ void TestRtf::writesFormatsAndTables_data() {
                       "\\pard\\intbl\\ql f\\cell\n"
                       "\\row\n"
                       "\\pard\\ql after\\par\n");
+    // Wider than 44 inches: every edge is written as far out as it is, and read back from there, so the
+    // cell across the last two columns keeps its span.
+    QTest::addRow("a table wider than 63,360 twips")
+        << QByteArray(
+               R"({\rtf1 x\par\trowd\trleft-40000\cellx20000\cellx50000\cellx63360)"
+               R"(\pard\intbl a\cell b\cell c\cell\row)"
+               R"(\trowd\trleft-40000\cellx20000\cellx63360\pard\intbl d\cell wide\cell\row\pard after})")
+        << QByteArray("\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 x\\par\n"
+                      "\\trowd\\cellx60000\\cellx90000\\cellx103360\n"
+                      "\\pard\\intbl\\ql a\\cell\n"
+                      "\\pard\\intbl\\ql b\\cell\n"
+                      "\\pard\\intbl\\ql c\\cell\n"
+                      "\\row\n"
+                      "\\trowd\\cellx60000\\cellx103360\n"
+                      "\\pard\\intbl\\ql d\\cell\n"
+                      "\\pard\\intbl\\ql wide\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql after\\par\n");
+    QTest::addRow("a column wider than 44 inches is written 44 inches wide")
+        << QByteArray(R"({\rtf1 \trowd\cellx200000\pard\intbl a\cell\row\pard b})")
+        << QByteArray("\\trowd\\cellx63360\n"
+                      "\\pard\\intbl\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 a\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql b\\par\n");
     QTest::addRow("a table first in the file")
         << QByteArray(R"({\rtf1 \trowd\cellx1000\pard\intbl a\cell\row\pard b})")
         << QByteArray("\\trowd\\cellx1000\n"

@@ -1,9 +1,9 @@
 // The list file: names, pairs and the writers on line lists, then the same through real files with their
 // failures (unreadable files, failed writes, missing or empty backups) and the 8-bit text they must keep.
+#include "FailingDisk.h"
 #include "ListFileLines.h"
 #include "TestProgramFolder.h"
 #include "lists/ListFile.h"
-#include "platform/LineFile.h"
 #include "platform/TextCodec.h"
 
 #include <QDir>
@@ -97,11 +97,9 @@ private slots:
 
 void TestListFile::init() {
     folder = std::make_unique<TestProgramFolder>();
-    LineFile::failWritesForTesting(false);
 }
 
 void TestListFile::cleanup() {
-    LineFile::failWritesForTesting(false);
     folder.reset();
 }
 
@@ -500,7 +498,7 @@ void TestListFile::highLettersSurviveEveryRewrite() {
     QCOMPARE(folder->readBytes("TheLists.bak"), listBytes());
     const QByteArray backedUp = listBytes();
     folder->writeBytes("TheLists.dat", "No Lists\r\n");
-    QCOMPARE(ListFile::RestoreListFile(listPath()), QString());
+    QCOMPARE(ListFile::RestoreListFile(listPath()).error, QString());
     QCOMPARE(listBytes(), backedUp);
 }
 
@@ -542,7 +540,7 @@ void TestListFile::everyByteSurvivesEveryWriter() {
         QCOMPARE(folder->readBytes("TheLists.bak"), expected);
     } else {
         folder->writeBytes("TheLists.bak", kept);
-        error = ListFile::RestoreListFile(listPath());
+        error = ListFile::RestoreListFile(listPath()).error;
         expected = kept;
     }
     QCOMPARE(error, QString());
@@ -624,24 +622,30 @@ void TestListFile::failedWriteLeavesOldFile() {
     const QByteArray old = listBytes();
     QStringList data = ListFile::LoadFileIntoData(listPath()).lines;
 
-    LineFile::failWritesForTesting(true);
+    // A write of more than a few bytes fails, as on a disk that is all but full.
+    FileSizeLimit limit(8);
+    QVERIFY(limit.holds());
     QString error;
-    if (op == "delete")
+    bool backupRead = false;
+    if (op == "delete") {
         error = ListFile::DeleteChosenList(listPath(), data, "A");
-    else if (op == "saveNew")
+    } else if (op == "saveNew") {
         error = ListFile::SaveNewList(listPath(), {kSep, "Verbs", "run", "go"});
-    else if (op == "edit")
+    } else if (op == "edit") {
         error = ListFile::SaveEditedList(listPath(), "A", "A", {"x"}, {"y"});
-    else
-        error = ListFile::RestoreListFile(listPath());
-    LineFile::failWritesForTesting(false);
+    } else {
+        const ListFile::RestoreResult restored = ListFile::RestoreListFile(listPath());
+        error = restored.error;
+        backupRead = restored.backupRead;
+    }
+    limit.lift();
 
-    QVERIFY(!error.isEmpty());
+    QCOMPARE(error, "The list file could not be saved, so it was left as it was.\n" + listPath() +
+                        " cannot be written: File too large");
+    QCOMPARE(backupRead, op == "restore");
     QCOMPARE(listBytes(), old);
     QCOMPARE(data, threeLists());
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), (QStringList{"TheLists.bak", "TheLists.dat"}));
-    if (op != "restore")
-        QVERIFY(error.startsWith("The list file could not be saved, so it was left as it was."));
 }
 
 void TestListFile::readOnlyFileIsLeftAlone() {
@@ -700,7 +704,7 @@ void TestListFile::backupAndRestore() {
     QStringList data = ListFile::LoadFileIntoData(listPath()).lines;
     QCOMPARE(ListFile::DeleteChosenList(listPath(), data, "Animals"), QString());
     QCOMPARE(listBytes(), QByteArray("No Lists\r\n"));
-    QCOMPARE(ListFile::RestoreListFile(listPath()), QString());
+    QCOMPARE(ListFile::RestoreListFile(listPath()).error, QString());
     QCOMPARE(listBytes(), QByteArray("Animals\r\ncat\r\npet\r\n"));
     QCOMPARE(ListFile::LoadListNames(listPath()).lines, QStringList{"Animals"});
 }
@@ -712,7 +716,7 @@ void TestListFile::backupBesideListFileInOtherFolder() {
     QCOMPARE(folder->readLines("other/TheLists.bak"), example());
     QVERIFY(!QFile::exists(folder->filePath("TheLists.bak")));
     folder->writeLines("other/TheLists.dat", {"No Lists"});
-    QCOMPARE(ListFile::RestoreListFile(path), QString());
+    QCOMPARE(ListFile::RestoreListFile(path).error, QString());
     QCOMPARE(folder->readLines("other/TheLists.dat"), example());
 }
 
@@ -746,7 +750,9 @@ void TestListFile::restoreFailures() {
         folder->writeBytes("TheLists.bak", "");
     else if (backup == "folder")
         QVERIFY(QDir(folder->path()).mkdir("TheLists.bak"));
-    QVERIFY(!ListFile::RestoreListFile(listPath()).isEmpty());
+    const ListFile::RestoreResult restored = ListFile::RestoreListFile(listPath());
+    QVERIFY(!restored.ok());
+    QVERIFY(!restored.backupRead);
     QCOMPARE(listBytes(), crlfBytes(example()));
 }
 

@@ -1,4 +1,5 @@
 // Line files in the program's 8-bit code page: splitting, the code page both ways, and atomic rewrites.
+#include "FailingDisk.h"
 #include "TestProgramFolder.h"
 #include "platform/LineFile.h"
 #include "platform/TextCodec.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 class TestLineFile : public QObject {
     Q_OBJECT
@@ -19,6 +21,7 @@ private slots:
     void writeThenReadKeepsBytes();
     void readMissingFileFails();
     void readFolderFails();
+    void failedWriteLeavesOldFile_data();
     void failedWriteLeavesOldFile();
     void readOnlyFileIsNotReplaced();
     void readOnlyFolderReportsFailure();
@@ -110,15 +113,64 @@ void TestLineFile::readFolderFails() {
     QVERIFY(QFileInfo(folder.filePath("TheLists.dat")).isDir());
 }
 
+void TestLineFile::failedWriteLeavesOldFile_data() {
+    QTest::addColumn<bool>("smallDisk");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("room"); // bytes the new file may take; -1: one byte short of it
+    const struct {
+        const char* name;
+        int lines;
+    } sizes[] = {{"a file the write buffer holds", 300}, {"a file larger than the write buffer", 1000}};
+    for (const bool smallDisk : {false, true})
+        for (const auto& size : sizes) {
+            const char* disk = smallDisk ? "full small disk" : "file size limit";
+            QTest::addRow("%s, %s, no room", disk, size.name) << smallDisk << size.lines << 0;
+            QTest::addRow("%s, %s, a little room", disk, size.name) << smallDisk << size.lines << 4096;
+            QTest::addRow("%s, %s, just short of the file", disk, size.name) << smallDisk << size.lines << -1;
+        }
+}
+
+// A write that really fails, on a disk that fills up or past a file size limit: the old file stays byte for
+// byte, no temporary file is left, and the reason is told. With room again the same write goes through.
 void TestLineFile::failedWriteLeavesOldFile() {
+    QFETCH(bool, smallDisk);
+    QFETCH(int, lines);
+    QFETCH(int, room);
     TestProgramFolder folder;
-    folder.writeBytes("f.dat", "old\r\ncontent\r\n");
-    LineFile::failWritesForTesting(true);
-    const QString error = LineFile::write(folder.filePath("f.dat"), {"new"});
-    LineFile::failWritesForTesting(false);
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(folder.readBytes("f.dat"), QByteArray("old\r\ncontent\r\n"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"f.dat"}); // no temporary left behind
+    QVERIFY(QDir(folder.path()).mkdir("disk"));
+    std::unique_ptr<SmallDisk> disk;
+    if (smallDisk) {
+        disk = std::make_unique<SmallDisk>(folder.filePath("disk"));
+        if (!disk->mounted())
+            QSKIP(qPrintable("no tmpfs can be mounted here: " + disk->error()));
+    }
+    const QString path = folder.filePath("disk/f.dat");
+    folder.writeBytes("disk/f.dat", "old\r\ncontent\r\n");
+    QStringList text;
+    QByteArray expected;
+    for (int i = 1; i <= lines; ++i) {
+        text << QStringLiteral("line %1 of the new file, which is longer").arg(i);
+        expected += text.last().toLatin1() + "\r\n";
+    }
+    const qint64 allowed = room >= 0 ? room : expected.size() - 1;
+    QVERIFY(expected.size() > 2 * 4096);
+
+    QString error;
+    if (disk) {
+        QVERIFY(disk->leaveRoom(allowed));
+        error = LineFile::write(path, text);
+        disk->freeRoom();
+    } else {
+        FileSizeLimit limit(allowed);
+        QVERIFY(limit.holds());
+        error = LineFile::write(path, text);
+    }
+    QCOMPARE(error, path + " cannot be written: " + (disk ? "No space left on device" : "File too large"));
+    QCOMPARE(folder.readBytes("disk/f.dat"), QByteArray("old\r\ncontent\r\n"));
+    QCOMPARE(QDir(folder.filePath("disk")).entryList(QDir::Files | QDir::Hidden), QStringList{"f.dat"});
+
+    QCOMPARE(LineFile::write(path, text), QString());
+    QCOMPARE(folder.readBytes("disk/f.dat"), expected);
 }
 
 void TestLineFile::readOnlyFileIsNotReplaced() {

@@ -1,7 +1,6 @@
 #include "WindowTestCase.h"
 
 #include "platform/Forms.h"
-#include "platform/LineFile.h"
 #include "platform/RandomSource.h"
 #include "platform/Twips.h"
 #include "state/Module1.h"
@@ -25,13 +24,11 @@ void WindowTestCase::init() {
     Dialogs::install(std::move(scripted));
     Twips::setScreenSizeForTesting(800, 600);
     RandomSource::global().setSeed(20261214);
-    LineFile::failWritesForTesting(false);
 }
 
 void WindowTestCase::cleanup() {
     Forms::reset();
     settle();
-    LineFile::failWritesForTesting(false);
     const QStringList failures = dialogs->failures();
     const int pending = dialogs->pending();
     folder.reset();

@@ -616,7 +616,7 @@ bool Parser::tableWord(std::string_view w, const Token& t) {
         cell_ = CellDefinition{};
         borderPending_ = false;
     } else if (w == "cellx") {
-        cell_.right = twips(t);
+        cell_.right = std::clamp(t.parameter, -kMaxCellEdge, kMaxCellEdge);
         if (row_.cells.size() < std::size_t(kMaxTableColumns) + 1)
             row_.cells.push_back(cell_);
         cell_ = CellDefinition{};

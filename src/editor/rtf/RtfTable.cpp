@@ -12,8 +12,6 @@ constexpr int kDefaultWidth = 1440;
 constexpr int kSnap = 20;
 // Every cell keeps some width, more than kSnap so that its edges stay apart.
 constexpr int kMinWidth = 30;
-// Edges beyond this are damage, not a page.
-constexpr int kFarthest = 1'000'000;
 
 struct LaidCell {
     int left = 0;
@@ -49,12 +47,12 @@ bool buildTable(const std::vector<ReadRow>& rows, Table& table) {
         const int count = std::max({rows[r].cells, int(definition.cells.size()), 1});
         if (count > kMaxTableColumns)
             return false;
-        int left = std::clamp(definition.left, -kFarthest, kFarthest);
+        int left = std::clamp(definition.left, -kMaxCellEdge, kMaxCellEdge);
         int lastWidth = kDefaultWidth;
         for (int i = 0; i < count; ++i) {
             const bool given = std::size_t(i) < definition.cells.size();
             const CellDefinition cell = given ? definition.cells[std::size_t(i)] : CellDefinition{};
-            int right = given ? std::clamp(cell.right, -kFarthest, kFarthest) : left + lastWidth;
+            int right = given ? std::clamp(cell.right, -kMaxCellEdge, kMaxCellEdge) : left + lastWidth;
             right = std::max(right, left + kMinWidth);
             lastWidth = right - left;
             laid[r].push_back(LaidCell{left, right, cell});

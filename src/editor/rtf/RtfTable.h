@@ -34,6 +34,11 @@ struct ReadRow {
 // Grids larger than this are no table for the document; real tables stay far below it.
 constexpr int kMaxTableColumns = 100;
 constexpr int kMaxTableCells = 50'000;
+// The widest column the writer gives, in twips (44 inches). So the farthest cell edge it can write, for the
+// most columns a table is read with, is the farthest the reader takes: a table comes back as it was saved,
+// however wide.
+constexpr int kMaxColumnWidth = 63'360;
+constexpr int kMaxCellEdge = kMaxTableColumns * kMaxColumnWidth;
 
 // Lays `rows` out on their grid. False when the grid would be larger than the bounds above.
 bool buildTable(const std::vector<ReadRow>& rows, Table& table);

@@ -1,6 +1,7 @@
 #include "editor/rtf/RtfWriter.h"
 
 #include "editor/rtf/RtfPicture.h"
+#include "editor/rtf/RtfTable.h"
 #include "platform/TextCodec.h"
 
 #include <QColor>
@@ -342,7 +343,7 @@ private:
         std::vector<int> edges{0};
         for (int c = 0; c < columns; ++c) {
             const int width = widths[std::size_t(c)] > 0 ? widths[std::size_t(c)] : share;
-            edges.push_back(edges.back() + std::max(width, kNarrowest));
+            edges.push_back(edges.back() + std::clamp(width, kNarrowest, kMaxColumnWidth));
         }
         return edges;
     }
