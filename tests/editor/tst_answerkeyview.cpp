@@ -4,21 +4,17 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "WindowTestCase.h"
-#include "activities/CodeForm.h"
-#include "activities/QuizForm.h"
-#include "activities/RiddleForm.h"
-#include "activities/Scramble.h"
 #include "editor/WorksheetEditor.h"
 #include "lists/PickWords.h"
 #include "puzzles/PuzzleSize.h"
 #include "puzzles/QuizOptions.h"
-#include "puzzles/WordSearchForm.h"
 #include "state/Module1.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 
 using namespace Driving;
@@ -95,7 +91,7 @@ void TestAnswerKeyView::keyOpensAtItsBeginning_data() {
     QTest::addRow("QuizForm") << "QuizForm" << int(ActivityKindValue::Quiz) << 30;
     QTest::addRow("Scramble") << "Scramble" << int(ActivityKindValue::Scramble) << 30;
     QTest::addRow("CodeForm") << "CodeForm" << int(ActivityKindValue::SecretCode) << 30;
-    QTest::addRow("WordSearchForm") << "WordSearchForm" << int(ActivityKindValue::WordSearch) << 12;
+    QTest::addRow("WordSearchForm") << "WordSearchForm" << int(ActivityKindValue::WordSearch) << 30;
     QTest::addRow("RiddleForm") << "RiddleForm" << int(ActivityKindValue::RiddleWorksheet) << 30;
 }
 
@@ -105,15 +101,22 @@ void TestAnswerKeyView::keyOpensAtItsBeginning() {
     QFETCH(int, marked);
     WorksheetEditor* editor = compose(window, std::int16_t(kind), marked);
     QVERIFY(editor);
+    // The window opens maximized; the teacher restores it to its smaller size, where every one of these
+    // keys is longer than the view, then presses "Key".
+    QWidget* sheet = editor->Window;
+    const QSize screen = sheet->screen()->availableGeometry().size();
+    QTRY_COMPARE_WITH_TIMEOUT(sheet->frameGeometry().size(), screen, 60000);
+    sheet->showNormal();
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->frameGeometry().height() < screen.height() * 3 / 4, 60000);
     RichTextDocument* key = editor->answerDocument();
     QVERIFY(key->isHidden());
     QCOMPARE(editor->viewButton()->text(), QString("Key"));
 
-    clickTool(editor->Window, "Key");
+    clickTool(sheet, "Key");
     QVERIFY(key->isVisible());
     QScrollBar* bar = key->verticalScrollBar();
-    // The key is longer than the view, so only its beginning can be in view.
-    QVERIFY2(bar->maximum() > 0, qPrintable(QString::number(bar->maximum())));
+    // The key is longer than the view (once laid out to its end), so only its beginning can be in view.
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 60000);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(key->SelStart(), 0);
     QCOMPARE(key->SelLength(), 0);
