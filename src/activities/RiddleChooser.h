@@ -45,8 +45,8 @@ protected:
 
     // Centres the window and shows its background picture.
     void PlaceWindow();
-    // Reads the riddle file into the two lists; a missing or unreadable file is said in a notice, and the
-    // lists then stay empty.
+    // Reads the riddle file into the two lists; a file that is missing, unreadable or cannot be paired is
+    // said in a notice, and the lists then stay empty.
     void LoadRiddles();
     // RiddleBox and Punchbox take entry RiddleIndex of the lists; past the end they read empty.
     void ShowRiddleAt();

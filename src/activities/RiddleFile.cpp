@@ -7,14 +7,20 @@
 
 namespace RiddleFile {
 
-Riddles pairsFromLines(const QStringList& lines) {
+std::optional<Riddles> pairsFromLines(const QStringList& lines) {
+    QStringList filled;
+    filled.reserve(lines.size());
+    for (const QString& line : lines)
+        if (!line.trimmed().isEmpty())
+            filled.append(line);
+    if (filled.size() % 2 != 0)
+        return std::nullopt;
     Riddles result;
-    const qsizetype pairs = lines.size() / 2;
-    result.riddles.reserve(pairs);
-    result.answers.reserve(pairs);
-    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
-        result.riddles.append(lines[i]);
-        result.answers.append(lines[i + 1]);
+    result.riddles.reserve(filled.size() / 2);
+    result.answers.reserve(filled.size() / 2);
+    for (qsizetype i = 0; i < filled.size(); i += 2) {
+        result.riddles.append(filled[i]);
+        result.answers.append(filled[i + 1]);
     }
     return result;
 }
@@ -35,7 +41,16 @@ LoadResult LoadRiddles(const QString& path) {
                 .arg(read.error);
         return result;
     }
-    result.riddles = pairsFromLines(read.lines);
+    std::optional<Riddles> pairs = pairsFromLines(read.lines);
+    if (!pairs) {
+        result.problem = QStringLiteral("The riddle file %1 has a riddle without its answer (or an answer "
+                                        "without its riddle), so its riddles cannot be matched with their "
+                                        "answers and there are no riddles to choose from. You can still "
+                                        "type riddles of your own.")
+                             .arg(kFileName);
+        return result;
+    }
+    result.riddles = std::move(*pairs);
     return result;
 }
 

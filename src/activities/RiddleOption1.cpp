@@ -23,7 +23,8 @@ RiddleOption1::RiddleOption1()
     : RiddleChooser(QStringLiteral("RiddleOption1"), QStringLiteral("Coded Riddles Worksheet")) {
     Command3 = addButton(QStringLiteral("Command3"), QStringLiteral("Add This Riddle To The WorkSheet"),
                          lowerArea());
-    TotalLabel = new QLabel(kTotal + CountText(0), this);
+    // The label as designed, with one blank; an add writes the count in its leading-blank form.
+    TotalLabel = new QLabel(kTotal + QStringLiteral("0"), this);
     TotalLabel->setObjectName(QStringLiteral("TotalLabel"));
     lowerArea()->addWidget(TotalLabel);
     auto* buttons = new QHBoxLayout;

@@ -295,6 +295,8 @@ void WorksheetEditor::FinishEditorSetup() {
     QuizBox->SetSelStart(1);
     if (alreadyThere)
         SyncFontCombos();
+    // The key was written up to its end; "Key" shows it from its heading, as the worksheet is shown.
+    answerDocument()->SetSelStart(0);
     cmbFontColor->setEditText(QStringLiteral("Black"));
     Window->showMaximized();
 }

@@ -43,6 +43,10 @@ const QString kTwoLetters =
 const QString kMissing =
     "The riddle file Riddles.dat is missing from the program folder, so there are no riddles "
     "to choose from. You can still type riddles of your own.";
+const QString kUnpaired =
+    "The riddle file Riddles.dat has a riddle without its answer (or an answer without its riddle), so its "
+    "riddles cannot be matched with their answers and there are no riddles to choose from. You can still "
+    "type riddles of your own.";
 
 void click(QWidget* picture) {
     QVERIFY(picture);
@@ -157,7 +161,7 @@ void TestRiddleChoosers::windowsAndTheirTexts() {
     QCOMPARE(chooser->RiddleList, (QStringList{kThree[0], kThree[2], kThree[4]}));
     QCOMPARE(chooser->PunchList, (QStringList{kThree[1], kThree[3], kThree[5]}));
     if (window == "RiddleOption1")
-        QCOMPARE(control<QLabel>(chooser, "TotalLabel")->text(), kTotal + " 0");
+        QCOMPARE(control<QLabel>(chooser, "TotalLabel")->text(), kTotal + "0");
     QVERIFY(dialogs->calls().isEmpty());
 }
 
@@ -632,7 +636,7 @@ void TestRiddleChoosers::cryptoQuipAnswerNeedsTwoLetters() {
     if (!added) {
         QCOMPARE(shown(collector), kThree[0] + " / " + answer);
         QCOMPARE(collector->RiddleList.size(), 3);
-        QCOMPARE(collector->TotalLabel->text(), kTotal + " 0");
+        QCOMPARE(collector->TotalLabel->text(), kTotal + "0");
     }
 }
 
@@ -658,7 +662,7 @@ void TestRiddleChoosers::everyLoadStartsAfresh() {
     QCOMPARE(Module1.RiddleAnswers[1], QString());
     QCOMPARE(collector->RiddleList.size(), 3);
     QCOMPARE(collector->JustAdded, 0);
-    QCOMPARE(collector->TotalLabel->text(), kTotal + " 0");
+    QCOMPARE(collector->TotalLabel->text(), kTotal + "0");
     QCOMPARE(shown(collector), QString("What has keys but opens no door? / A piano."));
 }
 
@@ -695,15 +699,31 @@ void TestRiddleChoosers::theRiddleFile_data() {
     QTest::addColumn<QStringList>("riddles");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("notice");
-    QTest::addRow("CR LF") << QByteArray("R1\r\nA1\r\nR2\r\nA2\r\n") << QStringList{"R1", "R2"}
-                           << QStringList{"A1", "A2"} << "";
+    const QStringList two = {"R1", "R2"}, twoAnswers = {"A1", "A2"};
+    QTest::addRow("CR LF") << QByteArray("R1\r\nA1\r\nR2\r\nA2\r\n") << two << twoAnswers << "";
     QTest::addRow("LF alone, no end on the last line")
-        << QByteArray("R1\nA1\nR2\nA2") << QStringList{"R1", "R2"} << QStringList{"A1", "A2"} << "";
+        << QByteArray("R1\nA1\nR2\nA2") << two << twoAnswers << "";
+    QTest::addRow("CR alone") << QByteArray("R1\rA1\rR2\rA2\r") << two << twoAnswers << "";
+    QTest::addRow("doubled line ends: CR CR LF")
+        << QByteArray("R1\r\r\nA1\r\r\nR2\r\r\nA2\r\r\n") << two << twoAnswers << "";
+    QTest::addRow("a blank line between two riddles")
+        << QByteArray("R1\r\nA1\r\n\r\nR2\r\nA2\r\n") << two << twoAnswers << "";
+    QTest::addRow("blank lines first, last, doubled and of blanks only")
+        << QByteArray("\r\n \t \r\nR1\r\nA1\r\n\r\n\n\rR2\r\nA2\r\n   \r\n\r\n") << two << twoAnswers << "";
+    QTest::addRow("a blank line between a riddle and its answer")
+        << QByteArray("R1\r\n\r\nA1\r\nR2\r\nA2\r\n") << two << twoAnswers << "";
+    QTest::addRow("blanks around a riddle or an answer are kept")
+        << QByteArray(" R1 \r\n\tA1\r\n") << QStringList{" R1 "} << QStringList{"\tA1"} << "";
     QTest::addRow("cut short: the last riddle has no answer")
-        << QByteArray("R1\r\nA1\r\nR2\r\n") << QStringList{"R1"} << QStringList{"A1"} << "";
-    QTest::addRow("a blank line is a line of its pair")
-        << QByteArray("R1\r\n\r\nR2\r\nA2\r\n\r\n") << QStringList{"R1", "R2"} << QStringList{"", "A2"} << "";
+        << QByteArray("R1\r\nA1\r\nR2\r\n") << QStringList{} << QStringList{} << kUnpaired;
+    QTest::addRow("an answer missing in the middle")
+        << QByteArray("R1\r\nR2\r\nA2\r\nR3\r\nA3\r\n") << QStringList{} << QStringList{} << kUnpaired;
+    QTest::addRow("a blank line in place of an answer")
+        << QByteArray("R1\r\n\r\nR2\r\nA2\r\n\r\n") << QStringList{} << QStringList{} << kUnpaired;
+    QTest::addRow("one line") << QByteArray("R1") << QStringList{} << QStringList{} << kUnpaired;
     QTest::addRow("empty") << QByteArray("") << QStringList{} << QStringList{} << "";
+    QTest::addRow("blank lines only")
+        << QByteArray("\r\n \r\n\r\r\n") << QStringList{} << QStringList{} << "";
     QTest::addRow("8-bit letters and odd bytes")
         << QByteArray("Caf\xe9 \x81?\r\n\x80 5, \xbf\xff!\r\n")
         << QStringList{QString::fromUtf8("Caf\u00e9 \u0081?")}
@@ -752,21 +772,28 @@ void TestRiddleChoosers::theRiddleFile() {
 
 void TestRiddleChoosers::emptyOfferOnlyBeeps_data() {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<bool>("missing");
-    for (const QString window : {"ChooseRiddle", "RiddleOption1"}) {
-        QTest::addRow("%s, empty file", qPrintable(window)) << window << false;
-        QTest::addRow("%s, missing file", qPrintable(window)) << window << true;
-    }
+    QTest::addColumn<QString>("file");
+    for (const QString window : {"ChooseRiddle", "RiddleOption1"})
+        for (const QString file : {"empty", "missing", "unpaired"})
+            QTest::addRow("%s, %s file", qPrintable(window), qPrintable(file)) << window << file;
 }
 
 void TestRiddleChoosers::emptyOfferOnlyBeeps() {
     QFETCH(QString, window);
-    QFETCH(bool, missing);
-    if (missing)
+    QFETCH(QString, file);
+    if (file == "missing") {
         dialogs->expectMessage(kMissing, "Oops!");
-    else
+    } else if (file == "unpaired") {
+        // Shifted pairs would offer answers as riddles: none is offered, and the notice says why.
+        writeRiddles({kThree[0], kThree[1], kThree[2], kThree[4], kThree[5]});
+        dialogs->expectMessage(kUnpaired, "Oops!");
+    } else {
         writeRiddles({});
+    }
     RiddleChooser* chooser = open(window);
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(dialogs->calls().size(), file == "empty" ? 0 : 1);
+    QCOMPARE(shown(chooser), QString(" / "));
     retype(chooser->RiddleBox, "What is mine?");
     retype(chooser->Punchbox, "My riddle.");
     for (int i = 0; i < 3; ++i) {
@@ -800,7 +827,15 @@ void TestRiddleChoosers::theShippedRiddles() {
     QCOMPARE(lines.size() % 2, 0);
     QVERIFY2(lines.size() / 2 >= 50, qPrintable(QString::number(lines.size() / 2)));
 
-    const RiddleFile::Riddles shipped = RiddleFile::pairsFromLines(lines);
+    // It reads as it always has: its lines two by two, none left out.
+    const RiddleFile::LoadResult loaded = RiddleFile::LoadRiddles(RiddleFile::path());
+    QCOMPARE(loaded.problem, QString());
+    const RiddleFile::Riddles& shipped = loaded.riddles;
+    QCOMPARE(shipped.riddles.size(), lines.size() / 2);
+    for (int i = 0; i < shipped.riddles.size(); ++i) {
+        QCOMPARE(shipped.riddles[i], lines[2 * i]);
+        QCOMPARE(shipped.answers[i], lines[2 * i + 1]);
+    }
     std::set<QString> distinct;
     for (int i = 0; i < shipped.riddles.size(); ++i) {
         const QString& riddle = shipped.riddles[i];

@@ -104,6 +104,8 @@ private slots:
     // Opening, lists and preview
     void opensFromEveryWorksheetWindow_data();
     void opensFromEveryWorksheetWindow();
+    void startsInClipArtOfAnyCase_data();
+    void startsInClipArtOfAnyCase();
     void startsInProgramFolderWithoutClipart();
     void fileLists_data();
     void fileLists();
@@ -250,6 +252,23 @@ void TestAddPic::opensFromEveryWorksheetWindow() {
     QCOMPARE(chooser->pattern(), QString("*.bmp"));
     QVERIFY(chooser->minimumSize() == chooser->maximumSize()); // a window of fixed size
     QVERIFY(Module1.ClipArtPending);
+}
+
+void TestAddPic::startsInClipArtOfAnyCase_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addRow("ClipArt") << "ClipArt";
+    QTest::addRow("CLIPART") << "CLIPART";
+}
+
+// The clip-art folder is found whatever the case of its name, as a copy from another system may spell it.
+void TestAddPic::startsInClipArtOfAnyCase() {
+    QFETCH(QString, name);
+    QVERIFY(QDir(folder->path()).rename("clipart", name));
+    AddPic* chooser = openFrom(WorksheetWindow::QuizForm);
+    QVERIFY(chooser);
+    QCOMPARE(chooser->folder(), QDir(folder->filePath(name)).canonicalPath());
+    QCOMPARE(chooser->Dir1->currentItem()->text(0), name);
+    QCOMPARE(rowTexts(chooser->File1), (QStringList{"apple.bmp", "broken.bmp", "grid.bmp", "SUN.BMP"}));
 }
 
 void TestAddPic::startsInProgramFolderWithoutClipart() {

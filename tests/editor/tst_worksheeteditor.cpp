@@ -5,6 +5,7 @@
 #include "HostWindow.h"
 #include "PdfFiles.h"
 #include "WindowTestCase.h"
+#include "activities/QuizForm.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
 #include "editor/AddPic.h"
@@ -178,6 +179,8 @@ private slots:
     void printsOnThePageItSaves_data();
     void printsOnThePageItSaves();
     void reopenedWorksheetKeepsItsPage();
+    void reopenedWorksheetPrintsWithinItsMargins_data();
+    void reopenedWorksheetPrintsWithinItsMargins();
 
     // QuickWord, Clipart
     void quickWordArguments_data();
@@ -1302,6 +1305,60 @@ void TestWorksheetEditor::reopenedWorksheetKeepsItsPage() {
     dialogs->expectMessage();
     clickTool(editor, "Save");
     QCOMPARE(pageOfFile(folder->filePath("worksheets/Again.rtf")), std::optional(letter));
+}
+
+void TestWorksheetEditor::reopenedWorksheetPrintsWithinItsMargins_data() {
+    // In twips.
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bottom");
+    QTest::addRow("wide left margin") << 2880 << 720 << 720 << 720;
+    QTest::addRow("deep top margin") << 720 << 2880 << 1440 << 720;
+    QTest::addRow("wide right margin") << 1080 << 1440 << 2880 << 1080;
+}
+
+// A worksheet opened from a file whose four margins differ prints each margin on its own side of the page:
+// the first word stands at the left and top margins, a line set to the right ends at the right margin.
+void TestWorksheetEditor::reopenedWorksheetPrintsWithinItsMargins() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, right);
+    QFETCH(int, bottom);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    folder->writeBytes(
+        "worksheets/Margins.rtf",
+        QString("{\\rtf1\\ansi\\paperw12240\\paperh15840\\margl%1\\margr%2\\margt%3\\margb%4"
+                "{\\fonttbl{\\f0 Times New Roman;}}\\f0\\fs24 First words\\par\\qr Right\\par}")
+            .arg(left)
+            .arg(right)
+            .arg(top)
+            .arg(bottom)
+            .toLatin1());
+    Module1.ActivityKind = ActivityKindValue::OpenSaved;
+    Module1.SavedWorksheetName = "Margins.rtf";
+    QuizForm* reopened = Forms::show<QuizForm>();
+    QVERIFY(reopened && reopened->isVisible());
+    QCOMPARE(reopened->Editor->QuizBox->Page(), (PageLayout{12240, 15840, left, right, top, bottom, false}));
+
+    const QString pdf = folder->filePath("sheet.pdf");
+    dialogs->expectPrinter(PrinterChoice{false}, pdf);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(reopened->Editor, "Print");
+    QCOMPARE(PdfFiles::pageSize(pdf), QSizeF(612, 792));
+    const QList<PdfFiles::Word> words = PdfFiles::words(pdf);
+    QCOMPARE(words.size(), 3);
+    const auto near = [](double printed, double twips) {
+        return std::abs(printed - twips / 20.0) < 4;
+    };
+    const QRectF first = words[0].box, last = words[2].box;
+    QCOMPARE(words[0].text, QString("First"));
+    QVERIFY2(near(first.left(), left) && near(first.top(), top),
+             qPrintable(QString("first word at %1, %2").arg(first.left()).arg(first.top())));
+    QCOMPARE(words[2].text, QString("Right"));
+    QVERIFY2(near(last.right(), 12240 - right),
+             qPrintable(QString("right-aligned word ends at %1").arg(last.right())));
 }
 
 // --- QuickWord and Clipart

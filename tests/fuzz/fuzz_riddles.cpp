@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the riddle file reader, and the riddles it reads to the coded sheets: the pairs
-// are the file's lines two by two, and every answer codes, decodes and gets its crypto-quip hint without
-// a draw that spins.
+// are the file's lines that are not blank, two by two (none when they are odd in number), and every answer
+// codes, decodes and gets its crypto-quip hint without a draw that spins.
 #include "activities/CodeGenerators.h"
 #include "activities/RiddleFile.h"
 #include "platform/LineFile.h"
@@ -62,8 +62,16 @@ void checkCoding(const QString& answer, const CodeKeyTable& key, RandomSource& r
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const QStringList lines = LineFile::splitLines(bytes);
-    const RiddleFile::Riddles riddles = RiddleFile::pairsFromLines(lines);
+    const QStringList all = LineFile::splitLines(bytes);
+    QStringList lines; // the ones that are not blank
+    for (const QString& line : all)
+        if (!line.trimmed().isEmpty())
+            lines.append(line);
+    const std::optional<RiddleFile::Riddles> paired = RiddleFile::pairsFromLines(all);
+    check(paired.has_value() == (lines.size() % 2 == 0));
+    if (!paired)
+        return 0;
+    const RiddleFile::Riddles& riddles = *paired;
     check(riddles.riddles.size() == lines.size() / 2);
     check(riddles.answers.size() == riddles.riddles.size());
     for (qsizetype i = 0; i < riddles.riddles.size(); ++i)

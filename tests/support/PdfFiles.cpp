@@ -54,4 +54,19 @@ int pictureCount(const QString& pdf) {
     return int(output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) - 2;
 }
 
+QList<Word> words(const QString& pdf) {
+    static const QRegularExpression word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    QList<Word> result;
+    const QString page = output("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
+    for (auto it = word.globalMatch(page); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString text = m.captured(5);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        result.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                    QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return result;
+}
+
 } // namespace PdfFiles

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -17,5 +19,13 @@ QSizeF pageSize(const QString& pdf);
 QStringList lines(const QString& pdf);
 // The pictures drawn on the pages.
 int pictureCount(const QString& pdf);
+
+// A word printed on a page, and the box it takes there in points from the page's top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+// The words of the first page, in reading order.
+QList<Word> words(const QString& pdf);
 
 } // namespace PdfFiles
