@@ -10,6 +10,7 @@
 #include "editor/AddPic.h"
 #include "editor/PageLayout.h"
 #include "editor/rtf/RtfReader.h"
+#include "platform/Programs.h"
 #include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
@@ -1308,6 +1309,17 @@ void TestWorksheetEditor::reopenedWorksheetKeepsItsPage() {
 
 namespace {
 // A stand-in word processor that writes the arguments it was given, one a line.
+// Every start of a program while it lives, seen as it happens, so that "not started" needs no waiting.
+struct StartedPrograms {
+    QList<QStringList> starts; // the program, then its arguments
+    StartedPrograms() {
+        Programs::observeStartsForTesting([this](const QString& program, const QStringList& arguments) {
+            starts << QStringList{program} + arguments;
+        });
+    }
+    ~StartedPrograms() { Programs::observeStartsForTesting({}); }
+};
+
 QString fakeWordProcessor(const QString& dir) {
     const QString path = QDir(dir).filePath("wordproc.sh");
     QFile file(path);
@@ -1374,6 +1386,7 @@ void TestWorksheetEditor::quickWordCannotStart() {
     Module1.QuickWordOn = true;
     Module1.QuickWordPath = folder->filePath("gone/wordproc");
     WorksheetEditor* editor = showHost(WorksheetWindow::Scramble);
+    const StartedPrograms started;
     const QString sheet = QDir::toNativeSeparators(folder->filePath("worksheets/Animals Quiz.rtf"));
     dialogs->expectMessage(
         "The word processor \"" + QDir::toNativeSeparators(Module1.QuickWordPath) +
@@ -1383,6 +1396,8 @@ void TestWorksheetEditor::quickWordCannotStart() {
         "Error!");
     clickTool(editor, "QuickWord");
     QVERIFY(QFile::exists(sheet));
+    const QString key = QDir::toNativeSeparators(folder->filePath("worksheets/Animals Quiz(Answer Key).rtf"));
+    QCOMPARE(started.starts, QList<QStringList>{(QStringList{Module1.QuickWordPath, key, sheet})});
     QVERIFY(editor->Window->isVisible());
 }
 
@@ -1391,6 +1406,7 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
     Module1.QuickWordPath = fakeWordProcessor(folder->path());
     Module1.WorksheetTitle = "Units 3/4";
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const StartedPrograms started;
     dialogs->expectMessage(
         "\"Units 3/4\" cannot be used as the name of a file. A name must not be \".\" or \"..\", "
         "and it must not contain \"\\\", \"/\" or control characters. Please save the worksheet "
@@ -1398,8 +1414,7 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
         "Oops!");
     clickTool(editor, "QuickWord");
     QVERIFY(QDir(folder->filePath("worksheets")).isEmpty());
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+    QVERIFY(started.starts.isEmpty());
 }
 
 void TestWorksheetEditor::quickWordLeavesTheView_data() {
@@ -1456,6 +1471,7 @@ void TestWorksheetEditor::keyFileCannotBeWritten() {
     Module1.QuickWordPath = fakeWordProcessor(folder->path());
     Module1.WorksheetTitle = name;
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const StartedPrograms started;
     const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
     const QString sheetPath = QDir::toNativeSeparators(folder->filePath("worksheets/" + name + ".rtf"));
     if (command == "Save") {
@@ -1485,8 +1501,7 @@ void TestWorksheetEditor::keyFileCannotBeWritten() {
         QDir(folder->filePath("worksheets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
         expected);
     QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+    QVERIFY(started.starts.isEmpty());
 }
 
 void TestWorksheetEditor::clipart_data() {
