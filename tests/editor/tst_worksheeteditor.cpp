@@ -4,6 +4,7 @@
 #include "DocumentDump.h"
 #include "HostWindow.h"
 #include "PdfFiles.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
@@ -500,7 +501,7 @@ void TestWorksheetEditor::resizeBoxes() {
     WorksheetEditor* editor = showHost(window);
     editor->Window->showNormal();
     editor->Window->resize(700, 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->Window->size(), QSize(700, 500), Waits::kDeadline);
     const QRect frame = editor->Window->frameGeometry();
     const int height = Twips::fromPixels(frame.height()) - 870 - margin;
     const int width = Twips::fromPixels(frame.width()) - 50;
@@ -516,21 +517,21 @@ void TestWorksheetEditor::smallWindowKeepsSizes() {
     QMainWindow* window = editor->Window;
     window->showNormal();
     window->resize(700, 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 500), Waits::kDeadline);
     const QSize kept = editor->QuizBox->size();
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     // The outer height 2000 twips (133 pixels), then the outer width 990 twips: neither is big enough.
     window->resize(700, 133 - frame.height());
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 133 - frame.height()), Waits::kDeadline);
     QCOMPARE(Twips::fromPixels(window->frameGeometry().height()), 1995);
     QCOMPARE(editor->QuizBox->size(), kept);
     window->resize(66 - frame.width(), 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(66 - frame.width(), 500), Waits::kDeadline);
     QCOMPARE(Twips::fromPixels(window->frameGeometry().width()), 990);
     QCOMPARE(editor->QuizBox->size(), kept);
     // Just big enough again.
     window->resize(700, 134 - frame.height());
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 134 - frame.height()), Waits::kDeadline);
     QCOMPARE(editor->QuizBox->Height(), Twips::fromPixels(Twips::toPixels(2010 - 870 - 650)));
 }
 
