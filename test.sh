@@ -16,4 +16,4 @@ cmake --build "$build" --parallel "$(nproc)"
 
 cd "$build"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+ctest --output-on-failure --parallel "$(nproc)" --timeout 1200

@@ -18,14 +18,20 @@ user=nobody
 group=$(id -gn "$user")
 
 # A home, a temporary folder and a runtime folder the user owns; the program folders of the tests go there.
+# The executable and the leak suppressions are copied in as well: the checkout may lie in a folder that only
+# root can enter.
 work=$(mktemp -d)
 output=$(mktemp)
 trap 'rm -rf "$work" "$output"' EXIT
-chown "$user:$group" "$work"
+cp "$executable" "$work/"
+cp "$(dirname "$0")/lsan.supp" "$work/lsan.supp"
+chown -R "$user:$group" "$work"
 
 status=0
 HOME="$work" TMPDIR="$work" XDG_RUNTIME_DIR="$work" \
-    setpriv --reuid="$user" --regid="$group" --clear-groups -- "$executable" "$@" >"$output" 2>&1 || status=$?
+    LSAN_OPTIONS="suppressions=$work/lsan.supp:print_suppressions=0" \
+    setpriv --reuid="$user" --regid="$group" --clear-groups -- "$work/$(basename "$executable")" "$@" \
+    >"$output" 2>&1 || status=$?
 cat "$output"
 if [ "$status" -ne 0 ]; then
     exit "$status"

@@ -4,12 +4,12 @@
 #include "editor/WorksheetFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/Programs.h"
 #include "state/Module1.h"
 
 #include <QAction>
 #include <QDir>
 #include <QPrinter>
-#include <QProcess>
 
 void WorksheetEditor::Toolbar1_ButtonClick(QAction* Button) {
     ToolbarCommand(Button->text());
@@ -163,8 +163,7 @@ void WorksheetEditor::OpenInWordProcessor() {
         arguments << answerKey;
     }
     arguments << worksheet;
-    // The word processor gets the paths as arguments of their own; no shell reads them.
-    if (!QProcess::startDetached(Module1.QuickWordPath, arguments))
+    if (!Programs::start(Module1.QuickWordPath, arguments))
         Dialogs::message(
             QStringLiteral("The word processor \"%1\" could not be started. You can choose another "
                            "one in the program options; the worksheet has been saved as \"%2\".")

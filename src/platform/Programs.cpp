@@ -1,8 +1,23 @@
 #include "platform/Programs.h"
 
 #include <QFileInfo>
+#include <QProcess>
+
+namespace {
+Programs::StartObserver gObserver;
+}
 
 namespace Programs {
+
+bool start(const QString& program, const QStringList& arguments) {
+    if (gObserver)
+        gObserver(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+void observeStartsForTesting(StartObserver observer) {
+    gObserver = std::move(observer);
+}
 
 #ifdef Q_OS_WIN
 QString startFolder() {

@@ -223,8 +223,7 @@ void TestCodeRoad::saveAndOpenInLibreOffice(CodeForm* form, const QString& name)
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    LibreOffice::compareText(work.path(), sheetFile, sheet);
-    LibreOffice::compareText(work.path(), keyFile, key);
+    LibreOffice::compareTexts(work.path(), {sheetFile, keyFile}, {sheet, key});
 }
 
 QTEST_MAIN(TestCodeRoad)

@@ -131,8 +131,10 @@ void TestQuizRoad::wholeRoad() {
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
-    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
+    LibreOffice::compareTexts(work.path(),
+                              {folder->filePath("worksheets/Farm Sheet.rtf"),
+                               folder->filePath("worksheets/Farm Sheet(Answer Key).rtf")},
+                              {sheet, key});
 }
 
 QTEST_MAIN(TestQuizRoad)

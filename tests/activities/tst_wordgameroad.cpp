@@ -243,9 +243,13 @@ void TestWordGameRoad::wholeRoad() {
 
     if (LibreOffice::soffice().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
-    LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet.rtf"), sheet);
-    if (hasKey)
-        LibreOffice::compareText(work.path(), folder->filePath("worksheets/Farm Sheet(Answer Key).rtf"), key);
+    QStringList files = {folder->filePath("worksheets/Farm Sheet.rtf")};
+    QStringList texts = {sheet};
+    if (hasKey) {
+        files << folder->filePath("worksheets/Farm Sheet(Answer Key).rtf");
+        texts << key;
+    }
+    LibreOffice::compareTexts(work.path(), files, texts);
 }
 
 void TestWordGameRoad::checkScramble(const QString& body, const QString& key, const QStringList& marked,

@@ -4,6 +4,7 @@
 #include "DocumentDump.h"
 #include "HostWindow.h"
 #include "PdfFiles.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "app/AboutForm.h"
@@ -11,6 +12,7 @@
 #include "editor/AddPic.h"
 #include "editor/PageLayout.h"
 #include "editor/rtf/RtfReader.h"
+#include "platform/Programs.h"
 #include "platform/QtDialogs.h"
 #include "platform/Twips.h"
 
@@ -502,7 +504,7 @@ void TestWorksheetEditor::resizeBoxes() {
     WorksheetEditor* editor = showHost(window);
     editor->Window->showNormal();
     editor->Window->resize(700, 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->Window->size(), QSize(700, 500), Waits::kDeadline);
     const QRect frame = editor->Window->frameGeometry();
     const int height = Twips::fromPixels(frame.height()) - 870 - margin;
     const int width = Twips::fromPixels(frame.width()) - 50;
@@ -518,21 +520,21 @@ void TestWorksheetEditor::smallWindowKeepsSizes() {
     QMainWindow* window = editor->Window;
     window->showNormal();
     window->resize(700, 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 500), Waits::kDeadline);
     const QSize kept = editor->QuizBox->size();
     const QSize frame = window->frameGeometry().size() - window->geometry().size();
     // The outer height 2000 twips (133 pixels), then the outer width 990 twips: neither is big enough.
     window->resize(700, 133 - frame.height());
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 133 - frame.height()), Waits::kDeadline);
     QCOMPARE(Twips::fromPixels(window->frameGeometry().height()), 1995);
     QCOMPARE(editor->QuizBox->size(), kept);
     window->resize(66 - frame.width(), 500);
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(66 - frame.width(), 500), Waits::kDeadline);
     QCOMPARE(Twips::fromPixels(window->frameGeometry().width()), 990);
     QCOMPARE(editor->QuizBox->size(), kept);
     // Just big enough again.
     window->resize(700, 134 - frame.height());
-    QTest::qWait(1);
+    QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(700, 134 - frame.height()), Waits::kDeadline);
     QCOMPARE(editor->QuizBox->Height(), Twips::fromPixels(Twips::toPixels(2010 - 870 - 650)));
 }
 
@@ -1365,6 +1367,17 @@ void TestWorksheetEditor::reopenedWorksheetPrintsWithinItsMargins() {
 
 namespace {
 // A stand-in word processor that writes the arguments it was given, one a line.
+// Every start of a program while it lives, seen as it happens, so that "not started" needs no waiting.
+struct StartedPrograms {
+    QList<QStringList> starts; // the program, then its arguments
+    StartedPrograms() {
+        Programs::observeStartsForTesting([this](const QString& program, const QStringList& arguments) {
+            starts << QStringList{program} + arguments;
+        });
+    }
+    ~StartedPrograms() { Programs::observeStartsForTesting({}); }
+};
+
 QString fakeWordProcessor(const QString& dir) {
     const QString path = QDir(dir).filePath("wordproc.sh");
     QFile file(path);
@@ -1431,6 +1444,7 @@ void TestWorksheetEditor::quickWordCannotStart() {
     Module1.QuickWordOn = true;
     Module1.QuickWordPath = folder->filePath("gone/wordproc");
     WorksheetEditor* editor = showHost(WorksheetWindow::Scramble);
+    const StartedPrograms started;
     const QString sheet = QDir::toNativeSeparators(folder->filePath("worksheets/Animals Quiz.rtf"));
     dialogs->expectMessage(
         "The word processor \"" + QDir::toNativeSeparators(Module1.QuickWordPath) +
@@ -1440,6 +1454,8 @@ void TestWorksheetEditor::quickWordCannotStart() {
         "Error!");
     clickTool(editor, "QuickWord");
     QVERIFY(QFile::exists(sheet));
+    const QString key = QDir::toNativeSeparators(folder->filePath("worksheets/Animals Quiz(Answer Key).rtf"));
+    QCOMPARE(started.starts, QList<QStringList>{(QStringList{Module1.QuickWordPath, key, sheet})});
     QVERIFY(editor->Window->isVisible());
 }
 
@@ -1448,6 +1464,7 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
     Module1.QuickWordPath = fakeWordProcessor(folder->path());
     Module1.WorksheetTitle = "Units 3/4";
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const StartedPrograms started;
     dialogs->expectMessage(
         "\"Units 3/4\" cannot be used as the name of a file. A name must not be \".\" or \"..\", "
         "and it must not contain \"\\\", \"/\" or control characters. Please save the worksheet "
@@ -1455,8 +1472,7 @@ void TestWorksheetEditor::quickWordRefusesUnsafeTitle() {
         "Oops!");
     clickTool(editor, "QuickWord");
     QVERIFY(QDir(folder->filePath("worksheets")).isEmpty());
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+    QVERIFY(started.starts.isEmpty());
 }
 
 void TestWorksheetEditor::quickWordLeavesTheView_data() {
@@ -1513,6 +1529,7 @@ void TestWorksheetEditor::keyFileCannotBeWritten() {
     Module1.QuickWordPath = fakeWordProcessor(folder->path());
     Module1.WorksheetTitle = name;
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const StartedPrograms started;
     const QStringList keyBefore = dumpDocument(*editor->AnswerBox->document());
     const QString sheetPath = QDir::toNativeSeparators(folder->filePath("worksheets/" + name + ".rtf"));
     if (command == "Save") {
@@ -1542,8 +1559,7 @@ void TestWorksheetEditor::keyFileCannotBeWritten() {
         QDir(folder->filePath("worksheets")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
         expected);
     QCOMPARE(dumpDocument(*editor->AnswerBox->document()), keyBefore);
-    QTest::qWait(200);
-    QVERIFY(!QFile::exists(folder->filePath("args.txt")));
+    QVERIFY(started.starts.isEmpty());
 }
 
 void TestWorksheetEditor::clipart_data() {

@@ -256,8 +256,7 @@ void TestForms::openDialogKeepsProgramUntilItCloses() {
     box.setModal(true);
     box.show();
     Forms::unload<FirstWindow>();
-    settle();
-    QTest::qWait(50);
+    settle(); // runs the end check that the unload started
     QVERIFY(!Forms::programEnded());
     box.hide();
     QTRY_VERIFY(Forms::programEnded());

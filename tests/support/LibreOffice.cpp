@@ -89,13 +89,34 @@ QString plainText(const QString& work, const QString& input, QString& error) {
     return text.isEmpty() ? QString() : blanksAsSpaces(readUtf8(text));
 }
 
-void compareText(const QString& work, const QString& file, const QString& expected) {
-    QString error;
-    QString text = plainText(work, file, error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
+namespace {
+
+void compareRead(QString text, const QString& expected) {
     if (text == expected + "\n")
         text.chop(1);
     QCOMPARE(text, expected);
+}
+
+} // namespace
+
+void compareText(const QString& work, const QString& file, const QString& expected) {
+    QString error;
+    const QString text = plainText(work, file, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    compareRead(text, expected);
+}
+
+void compareTexts(const QString& work, const QStringList& files, const QStringList& expected) {
+    QCOMPARE(files.size(), expected.size());
+    QString error;
+    const QStringList texts =
+        convertAll(work, files, "txt:Text (encoded):UTF8", "txt", QDir(work).filePath("text"), error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        compareRead(blanksAsSpaces(readUtf8(texts[i])), expected[i]);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QString readUtf8(const QString& path) {

@@ -25,6 +25,9 @@ QString plainText(const QString& work, const QString& input, QString& error);
 // Fails the calling test (QTest's failure state) unless what LibreOffice reads from `file` is `expected`,
 // apart from the line feed its text export ends the last paragraph with.
 void compareText(const QString& work, const QString& file, const QString& expected);
+// The same for several files, read in one run of LibreOffice: `expected` holds each file's text, in the
+// order of `files`.
+void compareTexts(const QString& work, const QStringList& files, const QStringList& expected);
 
 // A UTF-8 text file, without its byte-order mark, with CR LF turned into LF.
 QString readUtf8(const QString& path);
