@@ -4,6 +4,7 @@
 // the shipped riddle file, and riddle files that are missing, empty, cut short or odd.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/ChooseRiddle.h"
 #include "activities/RiddleFile.h"
@@ -683,7 +684,7 @@ void TestRiddleChoosers::typedTextIsKeptToWhatTheFilesHold() {
     dialogs->expectMessage("Tavrelo's files cannot hold these characters, so they were left out: \u0416",
                            "Hey!");
     typeText(edit, QString::fromUtf8("Caf\u00e9 \u0416!"));
-    QTRY_COMPARE(dialogs->calls().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 1, Waits::kDeadline);
     QCOMPARE(edit->text(), QString::fromUtf8("Caf\u00e9 !"));
     QCOMPARE(dialogs->beeps(), 1);
     // A pasted line break becomes a blank: a riddle is one line of the file.

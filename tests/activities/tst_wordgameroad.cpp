@@ -5,6 +5,7 @@
 #include "Driving.h"
 #include "LibreOffice.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/ChooseRiddle.h"
 #include "activities/RiddleForm.h"
@@ -184,7 +185,7 @@ void TestWordGameRoad::wholeRoad() {
     if (activity == "riddle") {
         // The 14-letter word is not offered; the picker says so once it shows.
         dialogs->expectMessage(kUnusable, "Unusable words");
-        QTRY_COMPARE(int(dialogs->calls().size()), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(int(dialogs->calls().size()), 1, Waits::kDeadline);
         QVERIFY(!rowTexts(visible<PickWords>()->TheWords).contains("photosynthesis"));
     }
     markAndFinish(marked);

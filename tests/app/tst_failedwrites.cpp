@@ -11,6 +11,7 @@
 #include "FailingDisk.h"
 #include "HostWindow.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/ChangeList.h"
 #include "app/ProgramOptions.h"
@@ -342,7 +343,7 @@ void TestFailedWrites::failedWriteKeepsTheOldFile() {
         QCOMPARE(folder->readBytes("worksheets/Week 3(Answer Key).rtf"), expectedKey);
     }
     if (writer == "QuickWord") {
-        QTRY_VERIFY_WITH_TIMEOUT(starts() > 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(starts() > 0, Waits::kDeadline);
         QCOMPARE(starts(), 1); // the failed attempt started nothing
     } else if (writer == "deleted list") {
         QCOMPARE(static_cast<DeleteList*>(window)->Data, folder->readLines("lists/TheLists.dat"));
@@ -402,7 +403,7 @@ QWidget* TestFailedWrites::prepare(const QString& writer) {
             ChangeListName* popup = shown<ChangeListName>();
             retype(popup->TheName, "Hues");
             clickButton(popup, "Command1");
-            if (!QTest::qWaitFor([&] { return Caption::get(editor) == "Hues"; }, 60000))
+            if (!QTest::qWaitFor([&] { return Caption::get(editor) == "Hues"; }, Waits::kDeadline))
                 return nullptr;
         }
         return editor;

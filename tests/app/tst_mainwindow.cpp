@@ -1,6 +1,7 @@
 // The main window and the small windows it opens: captions, the toolbar, the activity buttons, "Just For
 // Fun", the about box, the reminder, the saved-worksheet chooser and "Quit".
 #include "Driving.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
 #include "activities/RiddleOption1.h"
@@ -242,17 +243,17 @@ void TestMainWindow::aboutBox() {
 
 void TestMainWindow::aboutBoxClosesWhenMainWindowIsActivated() {
     Title* title = Forms::show<Title>();
-    QVERIFY(QTest::qWaitForWindowActive(title));
+    QVERIFY(QTest::qWaitForWindowActive(title, Waits::kDeadline));
     clickTool(title, "Info");
-    QVERIFY(QTest::qWaitForWindowActive(Forms::find<AboutForm>()));
+    QVERIFY(QTest::qWaitForWindowActive(Forms::find<AboutForm>(), Waits::kDeadline));
     title->activateWindow();
-    QTRY_VERIFY(!Forms::isLoaded<AboutForm>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<AboutForm>(), Waits::kDeadline);
     QVERIFY(Forms::isLoaded<Title>());
 }
 
 void TestMainWindow::reminderHidesOnOkAndUnloadsWhenLeft() {
     Title* title = Forms::show<Title>();
-    QVERIFY(QTest::qWaitForWindowActive(title));
+    QVERIFY(QTest::qWaitForWindowActive(title, Waits::kDeadline));
     ChooseReminder* reminder = Forms::show<ChooseReminder>();
     QCOMPARE(reminder->windowTitle(), QString("Hey!"));
     QCOMPARE(control<QLabel>(reminder, "Label1")->text(), QString("You need to choose a list!"));
@@ -262,9 +263,9 @@ void TestMainWindow::reminderHidesOnOkAndUnloadsWhenLeft() {
     QVERIFY(Forms::isLoaded<ChooseReminder>());
 
     reminder = Forms::show<ChooseReminder>();
-    QVERIFY(QTest::qWaitForWindowActive(reminder));
+    QVERIFY(QTest::qWaitForWindowActive(reminder, Waits::kDeadline));
     title->activateWindow();
-    QTRY_VERIFY(!Forms::isLoaded<ChooseReminder>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<ChooseReminder>(), Waits::kDeadline);
 }
 
 void TestMainWindow::openWorksheetWithNoFiles() {

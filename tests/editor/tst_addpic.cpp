@@ -8,6 +8,7 @@
 #include "HostWindow.h"
 #include "LibreOffice.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/StudyGuideForm.h"
 #include "editor/AddPic.h"
@@ -851,7 +852,7 @@ namespace {
 QStringList pdfPictures(const QString& pdf) {
     QProcess process;
     process.start("pdfimages", {"-list", pdf});
-    process.waitForFinished(60000);
+    process.waitForFinished(Waits::kDeadline);
     QStringList sizes;
     const QStringList lines =
         QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -924,7 +925,7 @@ void TestAddPic::clipArtOnAQuizPrintedAndInLibreOffice() {
     QCOMPARE(pdfPictures(pdf), QStringList({"40x30", "1800x600"}));
     QProcess text;
     text.start("pdftotext", {pdf, "-"});
-    text.waitForFinished(60000);
+    text.waitForFinished(Waits::kDeadline);
     QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).contains("Directions: Choose the word"));
 }
 

@@ -3,6 +3,7 @@
 // (The crossword's key is pasted later, in the assembly's ticks, which put its caret at its start.)
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "editor/WorksheetEditor.h"
 #include "lists/PickWords.h"
@@ -105,9 +106,9 @@ void TestAnswerKeyView::keyOpensAtItsBeginning() {
     // keys is longer than the view, then presses "Key".
     QWidget* sheet = editor->Window;
     const QSize screen = sheet->screen()->availableGeometry().size();
-    QTRY_COMPARE_WITH_TIMEOUT(sheet->frameGeometry().size(), screen, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet->frameGeometry().size(), screen, Waits::kDeadline);
     sheet->showNormal();
-    QTRY_VERIFY_WITH_TIMEOUT(sheet->frameGeometry().height() < screen.height() * 3 / 4, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->frameGeometry().height() < screen.height() * 3 / 4, Waits::kDeadline);
     RichTextDocument* key = editor->answerDocument();
     QVERIFY(key->isHidden());
     QCOMPARE(editor->viewButton()->text(), QString("Key"));
@@ -116,7 +117,7 @@ void TestAnswerKeyView::keyOpensAtItsBeginning() {
     QVERIFY(key->isVisible());
     QScrollBar* bar = key->verticalScrollBar();
     // The key is longer than the view (once laid out to its end), so only its beginning can be in view.
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, Waits::kDeadline);
     QCOMPARE(bar->value(), 0);
     QCOMPARE(key->SelStart(), 0);
     QCOMPARE(key->SelLength(), 0);

@@ -4,6 +4,7 @@
 #include "DocumentDump.h"
 #include "LibreOffice.h"
 #include "PdfFiles.h"
+#include "Waits.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfReader.h"
 
@@ -44,7 +45,7 @@ QStringList tableStructure(const QString& html) {
 QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(Waits::kDeadline);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

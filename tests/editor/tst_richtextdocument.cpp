@@ -2,6 +2,7 @@
 // (mixed selections give no value), composing with AppendStyledText, the selection-change notification,
 // loading and saving, pictures, printing and placing in twips.
 #include "DocumentDump.h"
+#include "Waits.h"
 #include "editor/RichTextDocument.h"
 
 #include <QBuffer>
@@ -42,7 +43,7 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, const char* 
 QString pdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
-    p.waitForFinished(30000);
+    p.waitForFinished(Waits::kDeadline);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -479,7 +480,7 @@ void TestRichTextDocument::shrunkPictureKeepsItsLines() {
     QVERIFY(doc.PasteAtCaret(0));
     RichTextDocument::SetPastePicture(QImage());
     doc.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&doc));
+    QVERIFY(QTest::qWaitForWindowExposed(&doc, Waits::kDeadline));
 
     const QImage shown = doc.viewport()->grab().toImage();
     const int margin = int(doc.document()->documentMargin());
@@ -553,7 +554,7 @@ void TestRichTextDocument::loadedPicturesDrawAndPrint() {
     QVERIFY(doc.SelPrint(printer));
     QProcess list;
     list.start("pdfimages", {"-list", dir.filePath("picture.pdf")});
-    list.waitForFinished(30000);
+    list.waitForFinished(Waits::kDeadline);
     QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 3);
 }
 

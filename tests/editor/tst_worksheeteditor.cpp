@@ -79,7 +79,7 @@ void select(RichTextDocument* doc, int start, int length) {
 QString pdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
-    p.waitForFinished(30000);
+    p.waitForFinished(Waits::kDeadline);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -1410,7 +1410,7 @@ void TestWorksheetEditor::quickWordArguments() {
     Module1.WorksheetTitle = "Spelling \"Week\" $(x) 4";
     WorksheetEditor* editor = showHost(window);
     clickTool(editor, "QuickWord");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), Waits::kDeadline);
     const QString sheet =
         QDir::toNativeSeparators(folder->filePath("worksheets/Spelling \"Week\" $(x) 4.rtf"));
     const QString key =
@@ -1433,7 +1433,7 @@ void TestWorksheetEditor::quickWordReopenedWorksheet() {
     folder->writeBytes("worksheets/Old Quiz(Answer Key).rtf", "{\\rtf1 old}");
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
     clickTool(editor, "QuickWord");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), Waits::kDeadline);
     const QString file = QDir::toNativeSeparators(folder->filePath("worksheets/Old Quiz(Answer Key).rtf"));
     QCOMPARE(folder->readLines("args.txt"), QStringList{file});
     QCOMPARE(readDocumentText(file), editor->QuizBox->Text());
@@ -1493,7 +1493,7 @@ void TestWorksheetEditor::quickWordLeavesTheView() {
     clickTool(editor, "Key");
     QVERIFY(key->isVisible());
     clickTool(editor, "QuickWord");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), Waits::kDeadline);
     QVERIFY(key->isVisible());
     QVERIFY(!editor->QuizBox->isVisible());
     QCOMPARE(tool(editor, "Worksheet") ? tool(editor, "Worksheet")->text() : QString(), QString("Worksheet"));

@@ -2,6 +2,7 @@
 // inside the window, all opened from the main window's toolbar.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/ChooseReminder.h"
 #include "app/Title.h"
@@ -147,7 +148,7 @@ void TestListDialogs::createListTakesTheNameAsTyped() {
     QFETCH(bool, enter);
     writeLists(sampleLists());
     CreateList* create = openFromToolbar<CreateList>("Create List");
-    QVERIFY(QTest::qWaitForWindowActive(create));
+    QVERIFY(QTest::qWaitForWindowActive(create, Waits::kDeadline));
     typeText(create->NewName, name);
     if (enter)
         pressEnter(create->NewName);
@@ -201,7 +202,8 @@ void TestListDialogs::createListKeepsOutWhatTheFileCannotHold() {
     dialogs->expectMessage("Tavrelo's files cannot hold these characters, so they were left out: \u0416",
                            "Hey!");
     typeText(create->NewName, "Rus\u0416sian");
-    QTRY_COMPARE(dialogs->calls().size(), 1); // the notice comes once the key is done
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 1,
+                              Waits::kDeadline); // the notice comes once the key is done
     QCOMPARE(create->NewName->text(), QString("Russian"));
     QCOMPARE(dialogs->beeps(), 1);
 }

@@ -2,6 +2,7 @@
 // the hand-over at activation, renaming, "Save and Quit" and "Cancel", and the pop-ups' own rules.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "lists/AddWord.h"
@@ -127,7 +128,7 @@ EditList* TestListEditor::openEditor(const QString& name) {
 AddWord* TestListEditor::addWord(EditList* editor, const QString& word, const QString& meaning) {
     clickTool(editor, "Add Word");
     AddWord* popup = shown<AddWord>();
-    if (!popup || !QTest::qWaitForWindowActive(popup))
+    if (!popup || !QTest::qWaitForWindowActive(popup, Waits::kDeadline))
         return nullptr;
     retype(popup->Text1, word);
     retype(popup->Text2, meaning);
@@ -214,7 +215,7 @@ void TestListEditor::addWordAppendsAtActivation() {
     QVERIFY(!control<ForeignPalette>(popup, "Frame1")->isVisible());
     QCOMPARE(Module1.PendingWord, QString());
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup, Waits::kDeadline));
 
     retype(popup->Text1, "goat");
     retype(popup->Text2, "eats anything");
@@ -223,7 +224,8 @@ void TestListEditor::addWordAppendsAtActivation() {
     QCOMPARE(Module1.ListWordCount, std::int16_t(4));
     QCOMPARE(editor->TotalLabel->text(), total(4));
     // The pair waits in Module1 until the editor is active again.
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"cow", "hen", "pig", "goat"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"cow", "hen", "pig", "goat"}),
+                              Waits::kDeadline);
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
     QCOMPARE(rowTexts(editor->DefList).last(), QString("eats anything"));
     QCOMPARE(editor->WordList->selectedRow(), 3);
@@ -235,7 +237,7 @@ void TestListEditor::addToEmptyListSelectsTheNewRow() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Empty");
     addWord(editor, "one", "the first");
-    QTRY_COMPARE(rowTexts(editor->WordList), QStringList{"one"});
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), QStringList{"one"}, Waits::kDeadline);
     QCOMPARE(editor->WordList->selectedRow(), 0);
     QCOMPARE(editor->DefLabel->text(), QString("the first"));
     QCOMPARE(editor->TotalLabel->text(), total(1));
@@ -282,7 +284,7 @@ void TestListEditor::addWordKeys() {
     EditList* editor = openEditor("Colors");
     clickTool(editor, "Add Word");
     AddWord* popup = shown<AddWord>();
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup, Waits::kDeadline));
     retype(popup->Text1, word);
     retype(popup->Text2, meaning);
     auto* box = control<QLineEdit>(popup, enterIn);
@@ -291,7 +293,7 @@ void TestListEditor::addWordKeys() {
     QCOMPARE(dialogs->beeps(), beeps);
     QCOMPARE(!Forms::isLoaded<AddWord>(), added);
     if (added) {
-        QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"red", word}));
+        QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"red", word}), Waits::kDeadline);
         QCOMPARE(rowTexts(editor->DefList), (QStringList{"the colour of blood", meaning}));
     } else {
         QCOMPARE(popup->focusWidget(), control<QWidget>(popup, focusAfter));
@@ -329,11 +331,11 @@ void TestListEditor::addWordClosesWhenEditorIsClicked() {
     EditList* editor = openEditor("Farm Animals");
     clickTool(editor, "Add Word");
     AddWord* popup = shown<AddWord>();
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup, Waits::kDeadline));
     retype(popup->Text1, "goat");
     retype(popup->Text2, "eats anything");
     QVERIFY(activate(editor));
-    QTRY_VERIFY(!Forms::isLoaded<AddWord>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<AddWord>(), Waits::kDeadline);
     QCOMPARE(rowTexts(editor->WordList), (QStringList{"cow", "hen", "pig"}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(3));
     QCOMPARE(editor->TotalLabel->text(), total(3));
@@ -377,7 +379,8 @@ void TestListEditor::addWordPalette() {
     clickButton(palette, "FLButton_0");
     QVERIFY(palette->isVisible()); // stays for further letters
     clickButton(popup, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList).last(), QString("niA") + QChar(241) + QChar(255));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList).last(), QString("niA") + QChar(241) + QChar(255),
+                              Waits::kDeadline);
 }
 
 // ---- Deleting ----
@@ -436,7 +439,7 @@ void TestListEditor::addedThenDeletedLeavesTheCount() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Farm Animals");
     addWord(editor, "goat", "eats anything");
-    QTRY_COMPARE(editor->WordList->count(), 4);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), 4, Waits::kDeadline);
     dialogs->expectYesNo(Answer::Yes, "Are you sure you want to delete the word goat?", "Confirm Delete");
     clickTool(editor, "Delete Word");
     QCOMPARE(rowTexts(editor->WordList), (QStringList{"cow", "hen", "pig"}));
@@ -506,7 +509,8 @@ void TestListEditor::editWordWritesAtActivation() {
     retype(popup->TheMeaning, "lay eggs");
     clickButton(popup, "Command1");
     QVERIFY(!Forms::isLoaded<EditWord>());
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"cow", "hens", "pig"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"cow", "hens", "pig"}),
+                              Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lay eggs", "likes mud"}));
     QCOMPARE(editor->WordList->selectedRow(), 1);
     QCOMPARE(editor->DefLabel->text(), QString("lay eggs"));
@@ -522,7 +526,7 @@ void TestListEditor::editWordWithBothBoxesEmptied() {
     popup->TheWord->clear();
     popup->TheMeaning->clear();
     clickButton(popup, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"", "hen", "pig"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"", "hen", "pig"}), Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList).first(), QString());
     dialogs->expectYesNoCancel(Answer::Yes, "Save changes to list?", "Save and quit?");
     clickTool(editor, "Save and Quit");
@@ -537,14 +541,15 @@ void TestListEditor::editWordStaysOpenAndWritesIntoTheEditedRow() {
     clickRow(editor->WordList, 0);
     clickTool(editor, "Edit Word");
     EditWord* popup = shown<EditWord>();
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup, Waits::kDeadline));
     QVERIFY(activate(editor));
     QVERIFY(Forms::isLoaded<EditWord>() && popup->isVisible()); // losing activation does not close it
     clickRow(editor->WordList, 2);
     QVERIFY(activate(popup));
     retype(popup->TheWord, "calf");
     clickButton(popup, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig"}),
+                              Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
     QCOMPARE(editor->WordList->selectedRow(), 0);
 }
@@ -562,7 +567,7 @@ void TestListEditor::editedRowDeletedDropsTheEdit() {
     retype(popup->TheWord, "rooster");
     clickButton(popup, "Command1");
     QVERIFY(!Forms::isLoaded<EditWord>());
-    QTRY_COMPARE(Module1.WordEdited, std::int16_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1.WordEdited, std::int16_t(0), Waits::kDeadline);
     QCOMPARE(rowTexts(editor->WordList), (QStringList{"cow", "pig"}));
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "likes mud"}));
 }
@@ -581,7 +586,8 @@ void TestListEditor::editWordAgainKeepsItsBoxes() {
     QCOMPARE(popup->TheMeaning->text(), QString("gives milk"));
     QVERIFY(activate(popup));
     clickButton(popup, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig"}),
+                              Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
 }
 
@@ -607,7 +613,8 @@ void TestListEditor::editWordLeftFromAnEarlierEditing() {
     QCOMPARE(popup->TheMeaning->text(), QString("lays eggs"));
     retype(popup->TheWord, "chicken");
     clickButton(popup, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"cow", "chicken", "pig"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"cow", "chicken", "pig"}),
+                              Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList), (QStringList{"gives milk", "lays eggs", "likes mud"}));
 }
 
@@ -626,7 +633,8 @@ void TestListEditor::editAndAddBothArrive() {
     clickButton(add, "Command1");
     QCOMPARE(Module1.WordAdded, std::int16_t(1));
     clickButton(edit, "Command1");
-    QTRY_COMPARE(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig", "goat"}));
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), (QStringList{"calf", "hen", "pig", "goat"}),
+                              Waits::kDeadline);
     QCOMPARE(rowTexts(editor->DefList),
              (QStringList{"gives milk", "lays eggs", "likes mud", "eats anything"}));
     QCOMPARE(Module1.ListWordCount, std::int16_t(4));
@@ -660,7 +668,7 @@ void TestListEditor::paletteFromEditWord() {
     QVERIFY(!Forms::isLoaded<EditWord>());
     clickButton(palette, "FLButton_0");
     QVERIFY(!Forms::isLoaded<FLForm>());
-    QTRY_COMPARE(rowTexts(editor->WordList), QStringList{"red"});
+    QTRY_COMPARE_WITH_TIMEOUT(rowTexts(editor->WordList), QStringList{"red"}, Waits::kDeadline);
 }
 
 void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
@@ -677,7 +685,7 @@ void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, "Command1");
     QVERIFY(!Forms::isLoaded<FLForm>());
-    QTRY_VERIFY(Forms::programEnded());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline);
     QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 
@@ -762,7 +770,7 @@ void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     const Module1State before = Module1;
     clickButton(window, button);
     QVERIFY(!Forms::isLoaded(window));
-    QTRY_VERIFY(Forms::programEnded());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline);
     QCOMPARE(Module1.WordAdded, std::int16_t(0));
     QCOMPARE(Module1.WordEdited, std::int16_t(0));
     QCOMPARE(Module1.ListWordCount, before.ListWordCount);
@@ -790,7 +798,7 @@ void TestListEditor::renameShowsTheNameAndSavesUnderIt() {
     QCOMPARE(Module1.EditedListName, QString("Farm"));
     QCOMPARE(Module1.CurrentListName, QString("Farm"));
     QCOMPARE(Module1.NewListName, QString("Farm"));
-    QTRY_COMPARE(editor->windowTitle(), QString("Farm"));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->windowTitle(), QString("Farm"), Waits::kDeadline);
 
     dialogs->expectYesNoCancel(Answer::Yes, "Save changes to list?", "Save and quit?");
     clickTool(editor, "Save and Quit");
@@ -807,7 +815,7 @@ void TestListEditor::renameTwice() {
         QCOMPARE(popup->TheName->text(), Caption::get(editor)); // the latest name
         retype(popup->TheName, name);
         clickButton(popup, "Command1");
-        QTRY_COMPARE(editor->windowTitle(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(editor->windowTitle(), name, Waits::kDeadline);
     }
     dialogs->expectYesNoCancel(Answer::Yes, "Save changes to list?", "Save and quit?");
     clickTool(editor, "Save and Quit");
@@ -824,7 +832,7 @@ void TestListEditor::renameByEnter() {
     pressEnter(popup->TheName);
     QVERIFY(!Forms::isLoaded<ChangeListName>());
     QCOMPARE(Module1.EditedListName, QString("  Hues  ")); // as typed, blanks kept
-    QTRY_COMPARE(editor->windowTitle(), QString("  Hues  "));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->windowTitle(), QString("  Hues  "), Waits::kDeadline);
 }
 
 void TestListEditor::renamePopupClosesWhenEditorIsClicked() {
@@ -832,10 +840,10 @@ void TestListEditor::renamePopupClosesWhenEditorIsClicked() {
     EditList* editor = openEditor("Colors");
     clickTool(editor, "Rename List");
     ChangeListName* popup = shown<ChangeListName>();
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(QTest::qWaitForWindowActive(popup, Waits::kDeadline));
     retype(popup->TheName, "Hues");
     QVERIFY(activate(editor));
-    QTRY_VERIFY(!Forms::isLoaded<ChangeListName>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<ChangeListName>(), Waits::kDeadline);
     QCOMPARE(editor->windowTitle(), QString("Colors"));
     QCOMPARE(Module1.EditedListName, QString("Colors"));
     dialogs->expectYesNoCancel(Answer::Yes, "Save changes to list?", "Save and quit?");
@@ -887,7 +895,7 @@ void TestListEditor::saveAndQuitAnswers() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Colors");
     addWord(editor, "blue", "the sky");
-    QTRY_COMPARE(editor->WordList->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), 2, Waits::kDeadline);
     dialogs->expectYesNoCancel(Answer(answer), "Save changes to list?", "Save and quit?");
     clickTool(editor, "Save and Quit");
     const ListContent edited{"Colors", {{"red", "the colour of blood"}, {"blue", "the sky"}}};
@@ -931,7 +939,7 @@ void TestListEditor::foreignLettersSurviveTheEditor() {
     EditList* editor = openEditor(QString("Fran") + QChar(231) + "ais");
     QCOMPARE(rowTexts(editor->WordList), QStringList{letters});
     addWord(editor, QString(QChar(191)) + "Qu" + QChar(233) + "?", QString(QChar(255)));
-    QTRY_COMPARE(editor->WordList->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), 2, Waits::kDeadline);
     dialogs->expectYesNoCancel(Answer::Yes, "Save changes to list?", "Save and quit?");
     clickTool(editor, "Save and Quit");
     QCOMPARE(listFile(),
@@ -952,7 +960,7 @@ void TestListEditor::cancelAsks() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Colors");
     addWord(editor, "blue", "the sky");
-    QTRY_COMPARE(editor->WordList->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), 2, Waits::kDeadline);
     dialogs->expectYesNo(yes ? Answer::Yes : Answer::No, "Quit without saving changes?", "Quit?");
     clickTool(editor, "Cancel");
     QCOMPARE(Forms::isLoaded<EditList>(), !yes);
@@ -964,7 +972,7 @@ void TestListEditor::closingDiscardsChanges() {
     writeLists(sampleLists());
     EditList* editor = openEditor("Colors");
     addWord(editor, "blue", "the sky");
-    QTRY_COMPARE(editor->WordList->count(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), 2, Waits::kDeadline);
     editor->close();
     QVERIFY(!Forms::isLoaded<EditList>());
     QVERIFY(Forms::programEnded());

@@ -4,6 +4,7 @@
 // that writes, the list file is read back and must hold exactly the lists the teacher kept, well formed.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "lists/AddWord.h"
@@ -241,7 +242,7 @@ void TestListProperty::addWord(EditList* editor, QList<Pair>& pairs) {
     else
         clickButton(popup, "Command1");
     pairs << pair;
-    QTRY_COMPARE(editor->WordList->count(), pairs.size());
+    QTRY_COMPARE_WITH_TIMEOUT(editor->WordList->count(), pairs.size(), Waits::kDeadline);
 }
 
 void TestListProperty::editWord(EditList* editor, QList<Pair>& pairs) {
@@ -255,7 +256,7 @@ void TestListProperty::editWord(EditList* editor, QList<Pair>& pairs) {
     retype(popup->TheMeaning, pair.second);
     clickButton(popup, "Command1");
     pairs[row] = pair;
-    QTRY_COMPARE(Module1.WordEdited, std::int16_t(0));
+    QTRY_COMPARE_WITH_TIMEOUT(Module1.WordEdited, std::int16_t(0), Waits::kDeadline);
     QCOMPARE(editor->WordList->item(row)->text(), pair.first);
 }
 

@@ -3,6 +3,7 @@
 // quitting, and the palette writing into the window that opened it.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "lists/ChangeListName.h"
@@ -452,7 +453,7 @@ void TestNewListEditor::renamePopupClosesWhenEditorIsClicked() {
     ChangeListName* popup = shown<ChangeListName>();
     retype(popup->TheName, "Climate");
     QVERIFY(activate(editor));
-    QTRY_VERIFY(!Forms::isLoaded<ChangeListName>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<ChangeListName>(), Waits::kDeadline);
     QCOMPARE(editor->windowTitle(), QString("Weather"));
     QCOMPARE(editor->TempList, (QStringList{kSep, "Weather"}));
 }
@@ -467,7 +468,7 @@ void TestNewListEditor::renamePopupOfAClosedEditorWritesNothing() {
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     clickButton(popup, "Command1");
     QVERIFY(!Forms::isLoaded<ChangeListName>());
-    QTRY_VERIFY(Forms::programEnded()); // it was the last window
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline); // it was the last window
     QCOMPARE(Module1.NewListName, QString("Weather"));
     QCOMPARE(Module1.EditedListName, QString());
     QCOMPARE(listFile(), listFileLines(sampleLists()));
@@ -673,7 +674,7 @@ void TestNewListEditor::paletteOfAClosedEditorWritesNothing() {
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, button);
     QVERIFY(!Forms::isLoaded<FLForm>());
-    QTRY_VERIFY(Forms::programEnded()); // it was the last window
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline); // it was the last window
     QCOMPARE(listFile(), listFileLines(sampleLists()));
 }
 

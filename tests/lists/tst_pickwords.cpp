@@ -2,6 +2,7 @@
 // limits, "Done" with its refusals, and the timer's notices in their order, once each and never overlapping.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "lists/PickWords.h"
@@ -93,7 +94,7 @@ private:
     PickWords* openPicker(std::int16_t kind, const QList<ListContent>& lists, const QString& name);
     // Waits until `count` dialogs came, then lets the timer run on a little for any that must not come.
     void settleNotices(int count) {
-        QTRY_COMPARE(int(dialogs->calls().size()), count);
+        QTRY_COMPARE_WITH_TIMEOUT(int(dialogs->calls().size()), count, Waits::kDeadline);
         ticks();
     }
     PickWords* openPicker(std::int16_t kind, const ListContent& list) {
@@ -480,7 +481,8 @@ void TestPickWords::doneForACrosswordSavesTheMarks() {
     QVERIFY(picker->isVisible());
     QVERIFY(!Forms::isLoaded<CrossPrint>());
     // The next tick builds: the result window shows and the picker hides, still loaded.
-    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(),
+                             Waits::kDeadline);
     QVERIFY(Forms::isLoaded<PickWords>() && !picker->isVisible());
 }
 
@@ -546,7 +548,7 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
     dialogs->expectMessage(kResolutionTip, "Tip:");
     picker = openPicker(std::int16_t(kind), {numberedList("Other", 2), list}, listName);
     QCOMPARE(Module1.ListWordCount, std::int16_t(0));
-    QTRY_VERIFY(Forms::isLoaded<Title>());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<Title>(), Waits::kDeadline);
     QVERIFY(Forms::find<Title>()->isVisible());
     QVERIFY(!Forms::isLoaded<PickWords>());
     ticks();
@@ -564,7 +566,7 @@ void TestPickWords::ticksNeverOverlapWhileANoticeIsOpen() {
     });
     dialogs->expectMessage(kUnusable, "Unusable words", [] { ticks(30); });
     picker = openPicker(ActivityKindValue::WordSearch, lists, "Mixed");
-    QTRY_COMPARE(dialogs->calls().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 2, Waits::kDeadline);
     QCOMPARE(callsWhileOpen, 1); // no tick ran while the first notice was open
     ticks();
     QCOMPARE(dialogs->calls().size(), 2);
@@ -609,7 +611,7 @@ void TestPickWords::moreThan300WithDroppedWords() {
     QCOMPARE(Module1.ListWords[5], QString("word5"));
     QCOMPARE(Module1.ListWords[6], QString("word7"));
     QCOMPARE(Module1.ListWords[300], QString("word301"));
-    QTRY_COMPARE(dialogs->calls().size(), 3);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 3, Waits::kDeadline);
     ticks();
     QCOMPARE(dialogs->calls().size(), 3);
 }
@@ -631,7 +633,7 @@ void TestPickWords::unreadableListFileReturnsToTheMainWindow() {
     dialogs->expectMessage({}, "Error!");
     Forms::show<PickWords>();
     QVERIFY(dialogs->calls().first().text.startsWith("The vocabulary lists could not be read"));
-    QTRY_VERIFY(Forms::isLoaded<Title>());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<Title>(), Waits::kDeadline);
     QVERIFY(!Forms::isLoaded<PickWords>());
     QVERIFY(QFileInfo(folder->filePath("TheLists.dat")).isDir());
 }
@@ -693,7 +695,8 @@ void TestPickWords::bestChoice() {
     // The build starts without the teacher: progress window, then the result window at the next tick.
     QVERIFY(Forms::find<PleaseWait>() && Forms::find<PleaseWait>()->isVisible());
     QVERIFY(Forms::isLoaded<CrossWord>());
-    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(),
+                             Waits::kDeadline);
     QVERIFY(!picker->isVisible());
     QVERIFY(dialogs->calls().isEmpty());
 }

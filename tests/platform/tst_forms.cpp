@@ -1,5 +1,6 @@
 // The window registry: one instance per window class, Form_Load at creation, unloading (also from inside
 // the window's own handler), ending the program, activation between windows.
+#include "Waits.h"
 #include "platform/Forms.h"
 
 #include <QCoreApplication>
@@ -259,19 +260,19 @@ void TestForms::openDialogKeepsProgramUntilItCloses() {
     settle(); // runs the end check that the unload started
     QVERIFY(!Forms::programEnded());
     box.hide();
-    QTRY_VERIFY(Forms::programEnded());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline);
 }
 
 void TestForms::activationCallsDeactivateAndActivate() {
     FirstWindow* first = Forms::show<FirstWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, Waits::kDeadline));
     QCOMPARE(gFirst.activates, 1);
     SecondWindow* second = Forms::show<SecondWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(second));
+    QVERIFY(QTest::qWaitForWindowActive(second, Waits::kDeadline));
     QCOMPARE(gFirst.deactivates, 1);
     QCOMPARE(gSecond.activates, 1);
     first->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, Waits::kDeadline));
     QCOMPARE(gSecond.deactivates, 1);
     QCOMPARE(gFirst.activates, 2);
 }
@@ -279,13 +280,13 @@ void TestForms::activationCallsDeactivateAndActivate() {
 void TestForms::otherWindowsDoNotCountAsActivation() {
     // A message box is not one of the program's windows: going to it and back fires nothing.
     FirstWindow* first = Forms::show<FirstWindow>();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, Waits::kDeadline));
     QWidget box;
     box.show();
     box.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QVERIFY(QTest::qWaitForWindowActive(&box, Waits::kDeadline));
     first->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(QTest::qWaitForWindowActive(first, Waits::kDeadline));
     QCOMPARE(gFirst.deactivates, 0);
     QCOMPARE(gFirst.activates, 1);
 }

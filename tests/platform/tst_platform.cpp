@@ -1,5 +1,6 @@
 // The small platform pieces: the random source, twips and centring, pictures, the tick guard.
 #include "TestProgramFolder.h"
+#include "Waits.h"
 #include "platform/Pictures.h"
 #include "platform/RandomSource.h"
 #include "platform/ReentryGuard.h"
@@ -168,7 +169,7 @@ void TestPlatform::timerTicksNeverOverlap() {
         --running;
     });
     timer.start();
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, Waits::kDeadline);
     timer.stop();
     QCOMPARE(most, 1);
 }

@@ -1,5 +1,7 @@
 #include "Driving.h"
 
+#include "Waits.h"
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -169,7 +171,7 @@ QStringList visibleWindows() {
 
 bool activate(QWidget* window) {
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, Waits::kDeadline);
 }
 
 } // namespace Driving

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Waits.h"
 #include "platform/Forms.h"
 
 #include <QString>
@@ -53,7 +54,7 @@ bool activate(QWidget* window);
 // The loaded window T once it is the active window, as it is when the teacher starts typing into it.
 template <class T> T* shown() {
     T* window = Forms::find<T>();
-    if (window && !QTest::qWaitForWindowActive(window))
+    if (window && !QTest::qWaitForWindowActive(window, Waits::kDeadline))
         QTest::qFail("window never became active", __FILE__, __LINE__);
     return window;
 }

@@ -1,5 +1,7 @@
 #include "PdfFiles.h"
 
+#include "Waits.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -11,7 +13,7 @@ namespace {
 QString output(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(Waits::kDeadline);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Waits.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -12,6 +14,6 @@ inline bool havePdfToText() {
 inline QString pdfText(const QString& path) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
+    p.waitForFinished(Waits::kDeadline);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
