@@ -681,7 +681,7 @@ void TestListEditor::lastOfThePopupsToCloseEndsTheProgram() {
     editor->close();
     clickButton(popup, "Command2");
     QVERIFY(!Forms::isLoaded<EditWord>());
-    QTest::qWait(20);
+    Waits::dueEvents();              // the end check that the close started
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, "Command1");
     QVERIFY(!Forms::isLoaded<FLForm>());
@@ -765,7 +765,7 @@ void TestListEditor::popupsOfAClosedEditorWriteNothing() {
     }
     editor->close(); // the title-bar close box
     QVERIFY(!Forms::isLoaded<EditList>());
-    QTest::qWait(20);
+    Waits::dueEvents();              // the end check that the close started
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     const Module1State before = Module1;
     clickButton(window, button);

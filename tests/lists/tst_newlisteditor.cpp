@@ -670,7 +670,7 @@ void TestNewListEditor::paletteOfAClosedEditorWritesNothing() {
     clickTool(editor, "Foreign");
     FLForm* palette = Forms::find<FLForm>();
     editor->close();
-    QTest::qWait(20);
+    Waits::dueEvents();              // the end check that the close started
     QVERIFY(!Forms::programEnded()); // the palette is still open
     clickButton(palette, button);
     QVERIFY(!Forms::isLoaded<FLForm>());

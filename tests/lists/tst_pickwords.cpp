@@ -81,9 +81,12 @@ QString label1(PickWords* picker) {
     return control<QLabel>(picker, "Label1")->text();
 }
 
-// Lets the 1 ms timer tick for a while.
-void ticks(int ms = 40) {
-    QTest::qWait(ms);
+// Lets the picker's 1 ms timer tick a few more times, after which every notice a tick still owed has come. A
+// picker that is gone has no tick left.
+void ticks() {
+    Waits::dueEvents();
+    PickWords* picker = Forms::find<PickWords>();
+    QVERIFY(!picker || Waits::forTicks(picker->Timer1, 3));
 }
 
 } // namespace
@@ -542,7 +545,7 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
     PickWords* picker = nullptr;
     dialogs->expectMessage(kOops, "Oops!", [&picker] {
         QCOMPARE(rowTexts(picker->TheWords), QStringList{"No Words"});
-        ticks(); // the next tick waits for this one
+        Waits::dueEvents(); // the timer does not tick again inside its own tick
         QVERIFY(Forms::isLoaded<PickWords>());
     });
     dialogs->expectMessage(kResolutionTip, "Tip:");
@@ -560,11 +563,11 @@ void TestPickWords::ticksNeverOverlapWhileANoticeIsOpen() {
     PickWords* picker = nullptr;
     int callsWhileOpen = -1;
     dialogs->expectMessage(kSpaces, "Notice:", [this, &picker, &callsWhileOpen] {
-        ticks(60);
+        Waits::dueEvents();
         picker->Timer1_Timer(); // a tick that comes while this notice is open
         callsWhileOpen = int(dialogs->calls().size());
     });
-    dialogs->expectMessage(kUnusable, "Unusable words", [] { ticks(30); });
+    dialogs->expectMessage(kUnusable, "Unusable words", [] { Waits::dueEvents(); });
     picker = openPicker(ActivityKindValue::WordSearch, lists, "Mixed");
     QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 2, Waits::kDeadline);
     QCOMPARE(callsWhileOpen, 1); // no tick ran while the first notice was open
