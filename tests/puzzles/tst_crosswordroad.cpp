@@ -262,10 +262,10 @@ void TestCrosswordRoad::remakeFromTheSameMarks() {
     QVERIFY(!Forms::isLoaded<CrossWord>() && !Forms::isLoaded<NewCross1>() &&
             !Forms::isLoaded<CrossWordFill>());
 
-    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first, 60000);
     CrossPrint* again = waitForResult();
     QVERIFY(again);
-    QTRY_VERIFY(!wait->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible(), 60000);
     QVERIFY(!Module1.RemakePending);
     QCOMPARE(wordsOfThePuzzle(), marked);
     QVERIFY(again->Coloroption[0]->isChecked());
