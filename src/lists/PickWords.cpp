@@ -370,6 +370,10 @@ void PickWords::Timer1_Timer() {
             return;
     }
     if (CrosswordStartPending == 1) {
+        // The build holds the only thread: it starts once the progress window is on the screen, so that
+        // the teacher sees it (and its bar move) from the first attempt. Nothing else is due meanwhile.
+        if (const PleaseWait* wait = Forms::find<PleaseWait>(); wait && !wait->ReadyForBuild())
+            return;
         if (ShowCrosswordBuilder())
             hide(); // stays loaded until the crossword windows unload it
         CrosswordStartPending = 0;

@@ -79,11 +79,15 @@ protected:
         } else if (event->type() == QEvent::Hide) {
             windowWentAway();
         } else if (event->type() == QEvent::Close) {
-            // Closing with the title-bar button unloads; no window acts on it.
+            // Closing with the title-bar button unloads, unless the window keeps itself.
+            event->ignore(); // hidden by the unload, or kept as the window chose
+            bool cancel = false;
+            formOf(window)->Form_QueryUnload(cancel);
+            if (cancel || !formOf(window))
+                return true;
             Forms::unload(window);
             if (!anyVisible() && !ended)
                 Forms::endProgram(0);
-            event->ignore(); // already hidden and on its way out
             return true;
         }
         return false;

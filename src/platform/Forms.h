@@ -6,14 +6,17 @@
 #include <typeindex>
 
 // The handlers every window may have besides those of its controls. Forms calls Form_Load when it creates a
-// window, and Form_Activate / Form_Deactivate when the user moves between the program's windows (a message
-// box in between does neither).
+// window, Form_Activate / Form_Deactivate when the user moves between the program's windows (a message box
+// in between does neither), and Form_QueryUnload when the user closes the window with its title-bar button
+// (only then: an unload by the program does not ask). The window is then unloaded unless the handler sets
+// Cancel, having done instead what the window does.
 class Form {
 public:
     virtual ~Form() = default;
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
+    virtual void Form_QueryUnload(bool& /*Cancel*/) {}
 };
 
 // The registry that gives every window class at most one instance.

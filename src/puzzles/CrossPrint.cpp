@@ -1,6 +1,7 @@
 #include "puzzles/CrossPrint.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Title.h"
 #include "editor/AddPic.h"
 #include "editor/RichTextDocument.h"
 #include "lists/PickWords.h"
@@ -167,8 +168,9 @@ void CrossPrint::Form_Load() {
 void CrossPrint::RunBuild() {
     PleaseWait* wait = Forms::get<PleaseWait>();
     ProgressWindow progress(wait);
-    *result_ = BuildCrossword(CrosswordInputFromModule1(), RandomSource::global(), progress);
-    StoreCrosswordResult(*result_);
+    const CrosswordInput input = CrosswordInputFromModule1();
+    *result_ = BuildCrossword(input, RandomSource::global(), progress);
+    StoreCrosswordResult(input, *result_);
     if (!result_->BuildFailed)
         return;
     wait->ShowFailure();
@@ -230,6 +232,18 @@ void CrossPrint::Form_Activate() {
                        "puzzle again if you wish. For the best results, you may need to use less "
                        "words. If the orphans don't bother you, then proceed as usual."),
         QStringLiteral("Puzzle Made"));
+}
+
+void CrossPrint::Form_QueryUnload(bool&) {
+    // Before its first tick the progress window is still up and the word picker loaded behind it; the grid
+    // pages belong to this puzzle alone.
+    Timer1->stop();
+    Forms::show<Title>();
+    Forms::unload<PleaseWait>();
+    Forms::unload<PickWords>();
+    Forms::unload<NewCross1>();
+    Forms::unload<CrossWord>();
+    Forms::unload<CrossWordFill>();
 }
 
 // --- Background

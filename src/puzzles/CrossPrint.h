@@ -28,6 +28,9 @@ public:
     ~CrossPrint() override;
     void Form_Load() override;
     void Form_Activate() override;
+    // Closed with its title-bar button, at any moment: the crossword's other windows go with it and the
+    // teacher is back at the main window.
+    void Form_QueryUnload(bool& Cancel) override;
 
     static constexpr int kBackgroundOptions = 9;
     static constexpr int kPictureOption = 8;

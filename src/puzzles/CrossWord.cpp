@@ -22,6 +22,11 @@ void CrossWord::Form_Load() {
     Twips::centre(this);
 }
 
+void CrossWord::Form_QueryUnload(bool& Cancel) {
+    Cancel = true;
+    ClosePreview();
+}
+
 void CrossWord::ClosePreview() {
     if (Timer1->isActive())
         return;

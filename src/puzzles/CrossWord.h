@@ -9,6 +9,9 @@ class CrossWord : public GridPage {
 public:
     CrossWord();
     void Form_Load() override;
+    // The title-bar button closes the preview as a click does: the page only hides, and the puzzle stays
+    // whole for the next preview and the worksheet.
+    void Form_QueryUnload(bool& Cancel) override;
 
 public slots:
     void Form_Click();

@@ -698,8 +698,46 @@ CrosswordInput CrosswordInputFromModule1() {
     return input;
 }
 
-void StoreCrosswordResult(const CrosswordResult& result) {
+bool HasUncrossedWords(const CrosswordInput& input, const CrosswordResult& result) {
+    if (input.bestMode || result.BuildFailed)
+        return false;
+    // Where each start key (or, once numbered, each clue number) stands.
+    std::vector<std::pair<int, int>> startOf(kMaxWords + 1, {0, 0});
+    for (int x = 1; x <= Columns; ++x)
+        for (int y = 1; y <= Rows; ++y)
+            if (const int key = result.ClueNumberGrid[x][y]; key >= 1 && key <= kMaxWords)
+                startOf[key] = {x, y};
+    struct Cells {
+        int x, y, length, direction;
+    };
+    std::vector<Cells> words;
+    int covered[LetterColumns][LetterRows] = {};
+    for (int p = 1; p <= std::min(result.wordCount, kMaxWords); ++p) {
+        const WordPlacement& placement = result.WordPlacements[p];
+        if (placement.ClueNumber < 1 || placement.ClueNumber > kMaxWords)
+            continue;
+        const auto [x, y] = startOf[placement.ClueNumber];
+        const int length = static_cast<int>(input.listWords[result.WorksheetOrder[p]].size());
+        words.push_back({x, y, length, placement.Direction});
+    }
+    auto forCells = [](const Cells& w, auto&& f) {
+        for (int j = 0; j < w.length; ++j)
+            f(w.direction == CrosswordDirection::Across ? w.x + j : w.x,
+              w.direction == CrosswordDirection::Across ? w.y : w.y + j);
+    };
+    for (const Cells& w : words)
+        forCells(w, [&](int x, int y) { ++covered[x][y]; });
+    for (const Cells& w : words) {
+        bool shares = false;
+        forCells(w, [&](int x, int y) { shares = shares || covered[x][y] > 1; });
+        if (!shares)
+            return true;
+    }
+    return false;
+}
+
+void StoreCrosswordResult(const CrosswordInput& input, const CrosswordResult& result) {
     Module1.WorksheetOrder = result.WorksheetOrder;
     Module1.ChosenFlags = result.ChosenFlags;
-    Module1.PuzzleHasOrphans = result.PuzzleHasOrphans;
+    Module1.PuzzleHasOrphans = HasUncrossedWords(input, result);
 }

@@ -93,7 +93,7 @@ struct CrosswordResult {
     WordNumbers WorksheetOrder{};         // positions 1..wordCount: the list index of each word
     WordNumbers ChosenFlags{};            // the marks after the build (the shuffle clears them)
     int wordCount = 0;                    // n: the positions in WorksheetOrder
-    bool PuzzleHasOrphans = false;        // accepted with words that cross no other word
+    bool PuzzleHasOrphans = false;        // its own count left words uncrossed (see HasUncrossedWords)
     bool BuildFailed = false;             // the build gave up: show the failure text, no result
     int AttemptCount = 0;                 // the build's AttemptCount when it ended
     int totalAttempts = 0;                // every attempt made, the accepted one included
@@ -116,7 +116,14 @@ CrosswordResult BuildCrossword(const CrosswordInput& input, RandomSource& random
 // 0.8 Q on any complete attempt is accepted). At a = Int(Q/3) it is n + 1: that attempt is always rejected.
 int RequiredCrossings(int attemptCount, int quality, int wordCount);
 
+// Whether the teacher is told that the accepted puzzle has orphans: in normal mode, when a placed word shares
+// no square with any other word. The build's own count, which it keeps for its acceptance, leaves the first
+// word out and takes a forced word as crossed once a later orphan crosses anything; best mode accepts its
+// forced words without the notice.
+bool HasUncrossedWords(const CrosswordInput& input, const CrosswordResult& result);
+
 // Module1's words, marks, counts, quality and mode as the build reads them.
 CrosswordInput CrosswordInputFromModule1();
-// Writes back what the build changes in Module1: WorksheetOrder, ChosenFlags and PuzzleHasOrphans.
-void StoreCrosswordResult(const CrosswordResult& result);
+// Writes back what the build of `input` changes in Module1: WorksheetOrder, ChosenFlags and
+// PuzzleHasOrphans (HasUncrossedWords).
+void StoreCrosswordResult(const CrosswordInput& input, const CrosswordResult& result);

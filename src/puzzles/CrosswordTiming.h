@@ -11,6 +11,7 @@ struct Intervals {
     int captureTick = 100;   // a grid page, from its timer's start to the picture
     int handOverTick = 50;   // a grid page, from the picture to the hand-over to the worksheet
     int worksheetTick = 100; // the crossword worksheet's passes
+    int exposeWait = 2000;   // the longest a build waits for the progress window to be painted on the screen
 };
 
 Intervals& intervals();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 const QString PleaseWait::kWaitingText = QStringLiteral(
@@ -65,6 +66,25 @@ void PleaseWait::ShowProgress(int value) {
     repaint();
 }
 
+void PleaseWait::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    paintedOnScreen_ = false;
+    shown_.start();
+}
+
+void PleaseWait::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // Widgets paint only once their window is exposed; a paint before that would show nothing.
+    if (windowHandle() && windowHandle()->isExposed())
+        paintedOnScreen_ = true;
+}
+
+bool PleaseWait::ReadyForBuild() const {
+    if (!isVisible() || paintedOnScreen_)
+        return true;
+    return shown_.isValid() && shown_.hasExpired(CrosswordTiming::intervals().exposeWait);
+}
+
 void PleaseWait::ShowFailure() {
     ProgressBar1->hide();
     Label1->setText(kCrosswordFailureText);
@@ -81,6 +101,9 @@ void PleaseWait::Command1_Click() {
 void PleaseWait::Timer1_Timer() {
     ReentryGuard guard(tickRunning_);
     if (!guard)
+        return;
+    // A remake waits, tick by tick, until this window is on the screen again.
+    if (Module1.RemakePending && !ReadyForBuild())
         return;
     // The tick stops itself before the rebuild, which holds the thread until it has finished.
     Timer1->stop();

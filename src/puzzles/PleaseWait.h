@@ -2,6 +2,7 @@
 
 #include "platform/Forms.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -27,6 +28,11 @@ public:
     // The progress of a build: the bar's value, never above its maximum, painted at once (the build holds
     // the only thread, and nothing else may run in between).
     void ShowProgress(int value);
+    // Whether a build may start: the build holds the only thread, so the window must be on the screen
+    // first (its native window exposed, then painted once since it was last shown). A display that never
+    // exposes it stalls nothing: after the wait CrosswordTiming gives, the build starts anyway. A window
+    // that is not shown has nothing to wait for.
+    bool ReadyForBuild() const;
 
     static const QString kWaitingText;
 
@@ -34,6 +40,12 @@ public slots:
     void Command1_Click();
     void Timer1_Timer();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool tickRunning_ = false;
+    bool paintedOnScreen_ = false; // since it was last shown
+    QElapsedTimer shown_;
 };

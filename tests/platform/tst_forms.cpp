@@ -49,6 +49,19 @@ public:
     void Form_Deactivate() override { ++gSecond.deactivates; }
 };
 
+// Asked when the user closes it with its title-bar button: keeps itself (and only hides) when told to.
+class AskedWindow : public QWidget, public Form {
+public:
+    static inline int asked = 0;
+    static inline bool keep = false;
+    void Form_QueryUnload(bool& Cancel) override {
+        ++asked;
+        Cancel = keep;
+        if (keep)
+            hide();
+    }
+};
+
 class SelfClosingWindow : public QWidget, public Form {
 public:
     void Form_Load() override { Forms::unload(this); }
@@ -77,6 +90,9 @@ private slots:
     void userClosingLastVisibleWindowEndsProgram();
     void hiddenLoadedWindowDoesNotKeepProgramAlive();
     void closingOneOfTwoVisibleWindowsKeepsProgram();
+    void closingAsksTheWindow_data();
+    void closingAsksTheWindow();
+    void unloadByTheProgramDoesNotAsk();
     void lastVisibleWindowGoingAwayEndsProgram_data();
     void lastVisibleWindowGoingAwayEndsProgram();
     void movingOnToTheNextWindowKeepsProgram();
@@ -205,6 +221,36 @@ void TestForms::closingOneOfTwoVisibleWindowsKeepsProgram() {
     QVERIFY(!Forms::isLoaded<SecondWindow>());
     QVERIFY(Forms::isLoaded<FirstWindow>());
     QVERIFY(!Forms::programEnded());
+}
+
+void TestForms::closingAsksTheWindow_data() {
+    QTest::addColumn<bool>("keep");
+    QTest::addRow("let go: unloaded") << false;
+    QTest::addRow("kept: hidden, still loaded") << true;
+}
+
+void TestForms::closingAsksTheWindow() {
+    QFETCH(bool, keep);
+    AskedWindow::asked = 0;
+    AskedWindow::keep = keep;
+    Forms::show<FirstWindow>();
+    QPointer<AskedWindow> window = Forms::show<AskedWindow>();
+    QVERIFY(!window->close());
+    QCOMPARE(AskedWindow::asked, 1);
+    QCOMPARE(Forms::isLoaded<AskedWindow>(), keep);
+    QVERIFY(window->isHidden());
+    settle();
+    QCOMPARE(!window.isNull(), keep);
+    QVERIFY(!Forms::programEnded());
+}
+
+void TestForms::unloadByTheProgramDoesNotAsk() {
+    AskedWindow::asked = 0;
+    AskedWindow::keep = true;
+    Forms::show<FirstWindow>();
+    Forms::unload(Forms::show<AskedWindow>());
+    QVERIFY(!Forms::isLoaded<AskedWindow>());
+    QCOMPARE(AskedWindow::asked, 0);
 }
 
 void TestForms::lastVisibleWindowGoingAwayEndsProgram_data() {

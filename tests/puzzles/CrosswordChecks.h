@@ -6,6 +6,7 @@
 #include "puzzles/CrosswordBuilder.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 struct PlacedWord {
@@ -112,4 +113,23 @@ inline QString crosswordFault(const CrosswordInput& input, const CrosswordResult
                     return QStringLiteral("%1 runs on into %2").arg(a.text, b.text);
             }
     return QString();
+}
+
+// The placed words that share no square with any other placed word, in word order.
+inline QStringList wordsStandingAlone(const CrosswordInput& input, const CrosswordResult& result) {
+    const std::vector<PlacedWord> placed = placedWords(input, result);
+    auto covers = [](const PlacedWord& w, int x, int y) {
+        return w.x <= x && x <= w.lastX() && w.y <= y && y <= w.lastY();
+    };
+    QStringList alone;
+    for (const PlacedWord& a : placed) {
+        bool meets = false;
+        for (const PlacedWord& b : placed)
+            for (int j = 0; j < a.length() && !meets && a.position != b.position; ++j)
+                meets = covers(b, a.direction == CrosswordDirection::Across ? a.x + j : a.x,
+                               a.direction == CrosswordDirection::Down ? a.y + j : a.y);
+        if (!meets)
+            alone << a.text;
+    }
+    return alone;
 }

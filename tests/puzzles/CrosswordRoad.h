@@ -119,10 +119,12 @@ inline CrossOption2* chooseQuality(CrossOption1* options, const QList<Qt::Key>& 
 
 // The result window once the build has finished and its first tick has closed the progress window.
 inline CrossPrint* waitForResult() {
-    if (!QTest::qWaitFor([] {
-            CrossPrint* result = Forms::find<CrossPrint>();
-            return result && result->isVisible() && !Forms::isLoaded<PickWords>();
-        })) {
+    if (!QTest::qWaitFor(
+            [] {
+                CrossPrint* result = Forms::find<CrossPrint>();
+                return result && result->isVisible() && !Forms::isLoaded<PickWords>();
+            },
+            60000)) {
         QTest::qFail("the result window never came", __FILE__, __LINE__);
         return nullptr;
     }

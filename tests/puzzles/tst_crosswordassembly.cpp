@@ -28,19 +28,6 @@ const QString kDirections =
     "Directions: Use the clues below to fill in the words across and down in the puzzle.";
 const QString kTitle = "Farm Animals Crossword";
 
-// The pictures of a document in order, as images.
-QList<QImage> picturesOf(RichTextDocument* document) {
-    QList<QImage> pictures;
-    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                pictures << document->document()
-                                ->resource(QTextDocument::ImageResource,
-                                           QUrl(it.fragment().charFormat().toImageFormat().name()))
-                                .value<QImage>();
-    return pictures;
-}
-
 } // namespace
 
 class TestCrosswordAssembly : public WindowTestCase {

@@ -121,6 +121,10 @@ private slots:
     void inputThatCannotBeBuiltFailsAtOnce_data();
     void inputThatCannotBeBuiltFailsAtOnce();
     void exactPuzzleForASeededSource();
+    void orphansNoticeForAWordThatMeetsNoOther_data();
+    void orphansNoticeForAWordThatMeetsNoOther();
+    void orphansNoticeExactlyWhenAWordStandsAlone_data();
+    void orphansNoticeExactlyWhenAWordStandsAlone();
     void fastBuilderMatchesTheReference_data();
     void fastBuilderMatchesTheReference();
 };
@@ -496,6 +500,99 @@ void TestCrosswordBuilder::exactPuzzleForASeededSource() {
     QCOMPARE(result.ClueNumberGrid[15][13], 1);
     QCOMPARE(result.ClueNumberGrid[14][13], 3);
     QCOMPARE(result.WordPlacements[3].Direction, CrosswordDirection::Across);
+}
+
+// "moon" shares no letter with "cat" and "tack": in every accepted normal-mode puzzle it stands alone, and
+// the teacher is told, also where the build's own count took it as crossed (it was the first word, or a
+// forced word that the next orphan's crossing elsewhere counted as crossed). Best mode accepts it without a
+// word.
+void TestCrosswordBuilder::orphansNoticeForAWordThatMeetsNoOther_data() {
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<bool>("bestMode");
+    QTest::addRow("Q 20") << 20 << false;
+    QTest::addRow("Q 120") << 120 << false;
+    QTest::addRow("Q 200") << 200 << false;
+    QTest::addRow("best mode, Q 120") << 120 << true;
+}
+
+void TestCrosswordBuilder::orphansNoticeForAWordThatMeetsNoOther() {
+    QFETCH(int, quality);
+    QFETCH(bool, bestMode);
+    const CrosswordInput input = crosswordInput({"cat", "tack", "moon"}, quality, bestMode);
+    int missedByTheCount = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        const CrosswordResult result = build(input, seed);
+        QVERIFY(!result.BuildFailed);
+        QVERIFY(crosswordFault(input, result).isEmpty());
+        const QStringList alone = wordsStandingAlone(input, result);
+        if (bestMode) {
+            QVERIFY(!HasUncrossedWords(input, result));
+            continue;
+        }
+        QCOMPARE(placedCount(result), 3);
+        QVERIFY2(alone.contains("moon"), qPrintable(gridText(result)));
+        QVERIFY2(HasUncrossedWords(input, result), qPrintable(QString("seed %1").arg(seed)));
+        missedByTheCount += !result.PuzzleHasOrphans;
+    }
+    if (!bestMode)
+        QVERIFY(missedByTheCount > 0); // the puzzles of the example are among them
+}
+
+// Over many words and seeds: in normal mode the notice is due exactly when a placed word shares no square
+// with another; best mode never gives it.
+void TestCrosswordBuilder::orphansNoticeExactlyWhenAWordStandsAlone_data() {
+    QTest::addColumn<QList<Case>>("cases");
+    QTest::addColumn<bool>("bothOutcomes"); // some puzzles with a word alone and some without
+    std::mt19937_64 engine(1618);
+    QList<Case> twoAlphabets, mixed, crossing, best;
+    for (int q : {40, 120, 200})
+        twoAlphabets.append({twoAlphabetWords(engine()), q, false});
+    for (int q : {20, 120}) {
+        mixed.append({{"cat", "tack", "moon", "noon"}, q, false});
+        mixed.append({{"abc", "xyz", "ABC", "cab"}, q, false});
+        mixed.append({madeUpWords(engine(), 12, 20, 3, 9), q, false});
+    }
+    crossing.append({wordFamilies(), 120, false});
+    crossing.append({madeUpWords(engine(), 30, 4, 4, 12), 120, false});
+    for (int q : {20, 120})
+        best.append({twoAlphabetWords(engine()), q, true});
+    best.append({{"cat", "tack", "moon"}, 120, true});
+    QTest::addRow("two alphabets") << twoAlphabets << true;
+    QTest::addRow("words that meet only some others") << mixed << true;
+    QTest::addRow("words that cross readily") << crossing << false;
+    QTest::addRow("best mode") << best << false;
+}
+
+void TestCrosswordBuilder::orphansNoticeExactlyWhenAWordStandsAlone() {
+    QFETCH(QList<Case>, cases);
+    QFETCH(bool, bothOutcomes);
+    int withNotice = 0, without = 0, aloneInBestMode = 0;
+    std::uint64_t seed = 500;
+    for (const Case& c : cases) {
+        const CrosswordInput input = crosswordInput(c.words, c.quality, c.bestMode);
+        for (int run = 0; run < 15; ++run, ++seed) {
+            const CrosswordResult result = build(input, seed);
+            const bool due = HasUncrossedWords(input, result);
+            const QStringList alone = wordsStandingAlone(input, result);
+            if (c.bestMode || result.BuildFailed) {
+                QVERIFY(!due);
+                aloneInBestMode += c.bestMode && !alone.isEmpty();
+                continue;
+            }
+            QVERIFY2(due == !alone.isEmpty(), qPrintable(QString("seed %1, Q %2, alone: %3\n%4")
+                                                             .arg(seed)
+                                                             .arg(c.quality)
+                                                             .arg(alone.join(", "), gridText(result))));
+            ++(due ? withNotice : without);
+        }
+    }
+    if (cases.first().bestMode) {
+        QVERIFY(aloneInBestMode > 0); // words forced in before the first crossing, accepted silently
+        return;
+    }
+    QVERIFY(without > 0);
+    if (bothOutcomes)
+        QVERIFY(withNotice > 0);
 }
 
 void TestCrosswordBuilder::fastBuilderMatchesTheReference_data() {

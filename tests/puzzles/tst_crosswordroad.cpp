@@ -2,13 +2,17 @@
 // and the word picker to the result window: both ways of choosing the words (with the 50-word question), a
 // colour background, the preview, "Remake Puzzle", the orphans message once, a build that gives up, and
 // "Quit".
+#include "CrosswordChecks.h"
 #include "CrosswordRoad.h"
+#include "CrosswordTestWords.h"
+#include "platform/RandomSource.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSet>
+#include <QWindow>
 
 using namespace CrosswordRoad;
 
@@ -20,6 +24,18 @@ QSet<int> wordsOfThePuzzle() {
     for (int p = 1; p <= Module1.ChosenWordCount; ++p)
         used.insert(Module1.WorksheetOrder[std::size_t(p)]);
     return used;
+}
+
+const QList<QPair<QString, QString>> kCatTackMoon = {
+    {"cat", "a pet"}, {"tack", "a small nail"}, {"moon", "shines at night"}};
+const QList<QPair<QString, QString>> kNoon = {{"noon", "the middle of the day"}};
+
+// 25 words of the letters a to m and 25 of n to z.
+QList<QPair<QString, QString>> twoAlphabetList() {
+    QList<QPair<QString, QString>> list;
+    for (const QString& word : twoAlphabetWords(7))
+        list.append({word, "a clue for " + word});
+    return list;
 }
 
 QSet<int> savedMarks() {
@@ -66,6 +82,8 @@ private slots:
     void previewAndBack();
     void remakeFromTheSameMarks();
     void orphansMessageOnce();
+    void orphansMessageExactlyWhenAWordStandsAlone_data();
+    void orphansMessageExactlyWhenAWordStandsAlone();
     void failedBuild();
     void successAfterAFailure();
     void quitEndsTheProgram();
@@ -84,7 +102,10 @@ void TestCrosswordRoad::writeLists() {
     folder->writeLines("TheLists.dat", listFileLines({{"Farm Animals", kFarm},
                                                       {"Lonely Pair", lonelyWords(2, 5)},
                                                       {"Lonely Forty", lonelyWords(40, 17)},
-                                                      {"Many Words", many}}));
+                                                      {"Many Words", many},
+                                                      {"Cat Tack Moon", kCatTackMoon},
+                                                      {"Cat Tack Moon Noon", kCatTackMoon + kNoon},
+                                                      {"Two Alphabets", twoAlphabetList()}}));
 }
 
 void TestCrosswordRoad::bestPuzzleRoad() {
@@ -219,6 +240,10 @@ void TestCrosswordRoad::previewAndBack() {
 }
 
 void TestCrosswordRoad::remakeFromTheSameMarks() {
+    // "duck" shares no letter with the others: it stands alone in every puzzle of these words, and each
+    // result window says so once.
+    dialogs->expectMessage(kOrphans, "Puzzle Made");
+    dialogs->expectMessage(kOrphans, "Puzzle Made");
     CrossPrint* first = ownChoice("Farm Animals", {"hen", "pig", "sheep", "duck", "farmer"});
     QVERIFY(first);
     const QSet<int> marked{2, 3, 6, 7, 10};
@@ -237,17 +262,17 @@ void TestCrosswordRoad::remakeFromTheSameMarks() {
     QVERIFY(!Forms::isLoaded<CrossWord>() && !Forms::isLoaded<NewCross1>() &&
             !Forms::isLoaded<CrossWordFill>());
 
-    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first, 60000);
     CrossPrint* again = waitForResult();
     QVERIFY(again);
-    QTRY_VERIFY(!wait->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible(), 60000);
     QVERIFY(!Module1.RemakePending);
     QCOMPARE(wordsOfThePuzzle(), marked);
     QVERIFY(again->Coloroption[0]->isChecked());
     QCOMPARE(Forms::find<CrossWord>()->backgroundColor(), QColor(Qt::white));
     QVERIFY(Forms::find<CrossWord>() != oldPage.data());
     checkPagesAgree(again);
-    QVERIFY(dialogs->calls().isEmpty());
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 60000));
 }
 
 void TestCrosswordRoad::orphansMessageOnce() {
@@ -265,6 +290,54 @@ void TestCrosswordRoad::orphansMessageOnce() {
     QVERIFY(Driving::activate(result));
     QTest::qWait(50);
     QCOMPARE(dialogs->calls().size(), 1);
+}
+
+// Puzzle after puzzle, each closed for the next: the message comes exactly when a word of the accepted puzzle
+// shares no square with another ("moon" never meets "cat" or "tack").
+void TestCrosswordRoad::orphansMessageExactlyWhenAWordStandsAlone_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<QString>("outcomes"); // "always", "never" or "both"
+    QTest::addRow("cat, tack, moon") << "Cat Tack Moon" << QStringList{"cat", "tack", "moon"} << "always";
+    // Two pairs that never meet each other, but no word alone.
+    QTest::addRow("cat, tack, moon, noon")
+        << "Cat Tack Moon Noon" << QStringList{"cat", "tack", "moon", "noon"} << "never";
+    QTest::addRow("farm words") << "Farm Animals" << QStringList{"cow", "goat", "horse", "tractor", "rooster"}
+                                << "never";
+    QStringList twoAlphabets;
+    for (const auto& [word, clue] : twoAlphabetList())
+        twoAlphabets << word;
+    QTest::addRow("two alphabets, 50 words") << "Two Alphabets" << twoAlphabets << "both";
+}
+
+void TestCrosswordRoad::orphansMessageExactlyWhenAWordStandsAlone() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, marked);
+    QFETCH(QString, outcomes);
+    int withMessage = 0, without = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        RandomSource::global().setSeed(seed);
+        ownChoice(list, marked, {}, false);
+        QVERIFY(QTest::qWaitFor(
+            [] { return Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(); }, 60000));
+        CrossPrint* result = Forms::find<CrossPrint>();
+        // Its first activation shows the message when it is due.
+        QVERIFY(QTest::qWaitForWindowActive(result, 60000));
+        CrosswordInput input;
+        input.listWords = Module1.ListWords;
+        const QStringList alone = wordsStandingAlone(input, result->Result());
+        const QStringList expected = alone.isEmpty() ? QStringList{} : QStringList{kOrphans};
+        QVERIFY2(dialogs->messageTexts() == expected,
+                 qPrintable(QString("seed %1, alone: %2, messages: %3")
+                                .arg(seed)
+                                .arg(alone.join(", "), dialogs->messageTexts().join(" / "))));
+        ++(alone.isEmpty() ? without : withMessage);
+        dialogs->clear();
+        result->windowHandle()->close();
+        QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
+    }
+    QCOMPARE(withMessage > 0, outcomes != "never");
+    QCOMPARE(without > 0, outcomes != "always");
 }
 
 void TestCrosswordRoad::failedBuild() {

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QList>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -114,4 +116,20 @@ inline QStringList dumpDocument(const QTextDocument& doc, bool withMarks = true)
         lines << line;
     }
     return lines;
+}
+
+// The pictures of a document in order, as images.
+inline QList<QImage> picturesOf(const QTextDocument& doc) {
+    QList<QImage> pictures;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                pictures << doc.resource(QTextDocument::ImageResource,
+                                         QUrl(it.fragment().charFormat().toImageFormat().name()))
+                                .value<QImage>();
+    return pictures;
+}
+// The same for a rich-text box.
+template <class Box> QList<QImage> picturesOf(const Box* box) {
+    return picturesOf(*box->document());
 }
