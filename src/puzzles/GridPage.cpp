@@ -170,6 +170,10 @@ QImage GridPage::picture() {
     return surface_->grab(grid).toImage();
 }
 
+void GridPage::Form_QueryUnload(bool& Cancel) {
+    Cancel = Timer1->isActive();
+}
+
 void GridPage::startCapture() {
     Timer1->setInterval(CrosswordTiming::intervals().captureTick);
     Timer1->start();

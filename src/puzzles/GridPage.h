@@ -51,6 +51,10 @@ public:
 
     static QRect pixelRect(const TwipsRect& rect);
 
+    // The title-bar button does nothing while the page's picture is being taken: the hand-over hides the
+    // page, and the worksheet gets its picture.
+    void Form_QueryUnload(bool& Cancel) override;
+
 public slots:
     void Timer1_Timer();
 

@@ -65,6 +65,7 @@ private slots:
     void init();
     void closedPreviewKeepsThePuzzle_data();
     void closedPreviewKeepsThePuzzle();
+    void closingThePageWhileItsPictureIsTakenChangesNothing_data();
     void closingThePageWhileItsPictureIsTakenChangesNothing();
     void closedResultWindowLeavesOnlyTheMainWindow_data();
     void closedResultWindowLeavesOnlyTheMainWindow();
@@ -135,27 +136,40 @@ void TestCrosswordClosing::closedPreviewKeepsThePuzzle() {
     QCOMPARE(previewLetters(), letters);
 }
 
+void TestCrosswordClosing::closingThePageWhileItsPictureIsTakenChangesNothing_data() {
+    QTest::addColumn<bool>("answerPage");
+    QTest::addRow("the puzzle's page") << false;
+    QTest::addRow("the answer key's page") << true;
+}
+
 void TestCrosswordClosing::closingThePageWhileItsPictureIsTakenChangesNothing() {
+    QFETCH(bool, answerPage);
     CrossPrint* result = ownPuzzle();
     QVERIFY(result);
     CrosswordTiming::intervals().captureTick = 300;
     dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
     dialogs->expectMessage(kAllDone, "All done!");
     clickButton(result, "Command5");
-    // The answer key's turn: the solved page is up and about to be taken.
-    QVERIFY(QTest::qWaitFor(
-        [] {
-            CrossWord* page = Forms::find<CrossWord>();
-            return page && page->isVisible() && page->Timer1->isActive();
-        },
-        kDeadline));
-    CrossWord* page = Forms::find<CrossWord>();
-    closeWindow(page, CloseBy::TitleBar);
-    QVERIFY(page->isVisible());
+    // The page is up and about to be taken.
+    auto page = [answerPage]() -> GridPage* {
+        if (answerPage)
+            return Forms::find<CrossWord>();
+        return Forms::find<NewCross1>();
+    };
+    QVERIFY(QTest::qWaitFor([&page] { return page() && page()->isVisible() && page()->Timer1->isActive(); },
+                            kDeadline));
+    GridPage* taken = page();
+    closeWindow(taken, CloseBy::TitleBar);
+    QVERIFY(Forms::isLoaded(taken) && taken->isVisible());
     QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, kDeadline));
-    const QList<QImage> key = picturesOf(Forms::find<CrosswordWorksheet>()->Editor->AnswerBox1);
-    QCOMPARE(key.size(), 1);
-    QVERIFY(!key[0].isNull());
+    CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
+    QVERIFY(sheet && sheet->isVisible());
+    for (RichTextDocument* document : {sheet->Editor->QuizBox, sheet->Editor->AnswerBox1}) {
+        const QList<QImage> pictures = picturesOf(document);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(!pictures[0].isNull());
+    }
+    QVERIFY(!Forms::programEnded());
 }
 
 void TestCrosswordClosing::closedResultWindowLeavesOnlyTheMainWindow_data() {
