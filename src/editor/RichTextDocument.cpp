@@ -429,6 +429,8 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
                 document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
     // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
     std::unique_ptr<QTextDocument> copy(document()->clone());
+    // The copy's layout is new: its pictures are drawn as the document's are, without JPEG compression.
+    SmoothPictures::install(copy.get());
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
         QTextCursor cut(copy.get());
@@ -483,13 +485,6 @@ void RichTextDocument::insertPicture(QTextCursor& cursor, const QString& name, Q
     cursor.insertImage(format);
 }
 
-QSize RichTextDocument::fittedToPage(QSize pixels) {
-    const QSize page(Twips::toPixels(kPageTextWidth), Twips::toPixels(kPageTextHeight));
-    if (pixels.width() <= page.width() && pixels.height() <= page.height())
-        return pixels;
-    return pixels.scaled(page, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
 bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > Rtf::Pictures::kMaxBytes) {
@@ -519,8 +514,44 @@ bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     }
     Operation op(this);
     QTextCursor cursor = textCursor();
-    insertPicture(cursor, name, fittedToPage(size));
+    insertPicture(cursor, name, page_.pictureSize(size));
     setTextCursor(cursor);
+    return true;
+}
+
+bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(position, 0, endPosition()));
+    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    if (!cursor.charFormat().isImageFormat())
+        return false;
+    QTextImageFormat picture = cursor.charFormat().toImageFormat();
+    const QSizeF shown(picture.width(), picture.height());
+
+    // Laid out as printed, in pixels of 15 twips (96 to the inch), on one endless page.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    SmoothPictures::install(copy.get());
+    QImage device(1, 1, QImage::Format_RGB32);
+    constexpr int kDotsPerMeter = 3780; // 96 to the inch
+    device.setDotsPerMeterX(kDotsPerMeter);
+    device.setDotsPerMeterY(kDotsPerMeter);
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    layout->setPaintDevice(&device);
+    copy->setDocumentMargin(0);
+    const QSizeF area = page_.textArea();
+    copy->setTextWidth(area.width());
+    const double used = withFollowing
+                            ? layout->documentSize().height()
+                            : layout->blockBoundingRect(copy->findBlock(cursor.selectionStart())).bottom();
+    layout->setPaintDevice(nullptr);
+    const double room = area.height() - (used - shown.height());
+    if (shown.height() <= room || room <= 0)
+        return true;
+    const QSize fitted = PageLayout::fitted(shown, QSizeF(area.width(), room), PageLayout::Fit::Within);
+    picture.setWidth(fitted.width());
+    picture.setHeight(fitted.height());
+    Operation op(this);
+    cursor.setCharFormat(picture);
     return true;
 }
 
@@ -541,11 +572,8 @@ bool RichTextDocument::PasteAtCaret(int position) {
         setTextCursor(cursor);
         return false;
     }
-    // A picture with a device pixel ratio above 1 holds more pixels than it shows: it is shown at its
-    // device-independent size, and its pixels are kept for print.
-    const QSizeF shown = picture.deviceIndependentSize();
     insertPicture(cursor, Rtf::Pictures::add(document(), picture),
-                  QSize(std::max(1, qRound(shown.width())), std::max(1, qRound(shown.height()))));
+                  page_.pictureSize(picture.deviceIndependentSize()));
     setTextCursor(cursor);
     return true;
 }
