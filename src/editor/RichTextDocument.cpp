@@ -522,12 +522,27 @@ bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
 bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
     QTextCursor cursor(document());
     cursor.setPosition(std::clamp(position, 0, endPosition()));
-    cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    if (!cursor.charFormat().isImageFormat())
+    if (!cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor) ||
+        !cursor.charFormat().isImageFormat())
         return false;
     QTextImageFormat picture = cursor.charFormat().toImageFormat();
     const QSizeF shown(picture.width(), picture.height());
+    // A millimetre to spare: a printer or a word processor may lay the lines out a little taller.
+    constexpr double kSpare = 4;
+    const QSizeF area = page_.textArea();
+    const double room =
+        area.height() - (heightOnPage(cursor.selectionStart(), withFollowing) - shown.height()) - kSpare;
+    if (shown.height() <= room || room <= 0)
+        return true;
+    const QSize fitted = PageLayout::fitted(shown, QSizeF(area.width(), room), PageLayout::Fit::Within);
+    picture.setWidth(fitted.width());
+    picture.setHeight(fitted.height());
+    Operation op(this);
+    cursor.setCharFormat(picture);
+    return true;
+}
 
+double RichTextDocument::heightOnPage(int position, bool withFollowing) const {
     // Laid out as printed, in pixels of 15 twips (96 to the inch), on one endless page.
     std::unique_ptr<QTextDocument> copy(document()->clone());
     SmoothPictures::install(copy.get());
@@ -538,21 +553,11 @@ bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
     QAbstractTextDocumentLayout* layout = copy->documentLayout();
     layout->setPaintDevice(&device);
     copy->setDocumentMargin(0);
-    const QSizeF area = page_.textArea();
-    copy->setTextWidth(area.width());
-    const double used = withFollowing
-                            ? layout->documentSize().height()
-                            : layout->blockBoundingRect(copy->findBlock(cursor.selectionStart())).bottom();
+    copy->setTextWidth(page_.textArea().width());
+    const double height = withFollowing ? layout->documentSize().height()
+                                        : layout->blockBoundingRect(copy->findBlock(position)).bottom();
     layout->setPaintDevice(nullptr);
-    const double room = area.height() - (used - shown.height());
-    if (shown.height() <= room || room <= 0)
-        return true;
-    const QSize fitted = PageLayout::fitted(shown, QSizeF(area.width(), room), PageLayout::Fit::Within);
-    picture.setWidth(fitted.width());
-    picture.setHeight(fitted.height());
-    Operation op(this);
-    cursor.setCharFormat(picture);
-    return true;
+    return height;
 }
 
 void RichTextDocument::SetPastePicture(const QImage& picture) {

@@ -130,6 +130,9 @@ private:
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
     static bool printPages(QTextDocument& document, QPrinter& printer);
+    // How far down its page the document reaches, laid out across the page's text as it prints: to the end
+    // of the paragraph at `position`, or with `withFollowing` to its end; pixels of 15 twips.
+    double heightOnPage(int position, bool withFollowing) const;
 
     PageLayout page_ = PageLayout::standard();
     int operations_ = 0;

@@ -359,6 +359,9 @@ void TestCrosswordAssembly::picturesFitTheirPages_data() {
     QTest::addRow("1920 x 1080, autosized, A4") << QSize(1920, 1080) << true << int(QPageSize::A4) << true;
     QTest::addRow("1920 x 1080, autosized, Letter")
         << QSize(1920, 1080) << true << int(QPageSize::Letter) << true;
+    // A screen turned on its side gives a picture higher than the page: it stands on the first page, under
+    // the heading and the directions.
+    QTest::addRow("1080 x 1920, autosized, A4") << QSize(1080, 1920) << true << int(QPageSize::A4) << true;
 }
 
 void TestCrosswordAssembly::picturesFitTheirPages() {
@@ -398,29 +401,34 @@ void TestCrosswordAssembly::picturesFitTheirPages() {
         QVERIFY2(picture.width() * 96.0 / shown.width() >= 300 &&
                      picture.height() * 96.0 / shown.height() >= 300,
                  qPrintable(sizes));
-        const bool fills = shown.width() == int(area.width()) || shown.height() == int(area.height());
-        if (document == key) {
-            // The key's grid fills the landscape page's text width, or the height that its heading (three
-            // lines of 16 pt) and the two lines after it leave it.
-            QFont heading("Times New Roman");
-            heading.setPointSizeF(16);
-            heading.setBold(true);
-            const double line = QFontMetricsF(heading).lineSpacing();
-            QVERIFY2(shown.width() == int(area.width()) || shown.height() >= area.height() - 6 * line,
-                     qPrintable(sizes));
-            // And the key prints on one page.
-            if (!PdfFiles::available())
-                continue;
+        // Printed: the picture on the first page; the key on that page alone.
+        if (PdfFiles::available()) {
             QTemporaryDir work;
             QPrinter printer;
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QDir(work.path()).filePath("key.pdf"));
-            key->Page().applyTo(printer);
-            QVERIFY(key->SelPrint(printer));
-            QCOMPARE(PdfFiles::pageCount(printer.outputFileName()), 1);
+            printer.setOutputFileName(QDir(work.path()).filePath("printed.pdf"));
+            document->Page().applyTo(printer);
+            QVERIFY(document->SelPrint(printer));
+            const QList<PdfFiles::Picture> printed = PdfFiles::pictures(printer.outputFileName());
+            QCOMPARE(printed.size(), 1);
+            QCOMPARE(printed[0].page, 1);
+            if (document == key)
+                QCOMPARE(PdfFiles::pageCount(printer.outputFileName()), 1);
+        }
+        // As large as the page lets it: as wide as the text, or as high as the text under the heading
+        // (at most five lines of 16 pt or less) and, on the key, the two lines after it.
+        QFont heading("Times New Roman");
+        heading.setPointSizeF(16);
+        heading.setBold(true);
+        const double lines = 7 * QFontMetricsF(heading).lineSpacing();
+        const bool fills = shown.width() == int(area.width()) || shown.height() >= area.height() - lines;
+        if (document == key) {
+            // The key's grid always fills its landscape page.
+            QVERIFY2(fills, qPrintable(sizes));
             continue;
         }
-        // The puzzle's grid at the size it has on the screen, or as large as the text when it is larger.
+        // The puzzle's grid at the size it has on the screen, or as large as the page lets it when it is
+        // larger.
         const QSize grid = gridOnScreen(Forms::find<NewCross1>());
         const QString onScreen =
             sizes + QString(" for a grid of %1 x %2").arg(grid.width()).arg(grid.height());
