@@ -52,6 +52,14 @@ QSize gridOnScreen(GridPage* page) {
     return QSize(grid.right() + 1, grid.bottom() + 1 + 7);
 }
 
+// The height of a line of the answer key's heading: Times New Roman 16 pt bold, in pixels of 15 twips.
+double headingLine() {
+    QFont heading("Times New Roman");
+    heading.setPointSizeF(16);
+    heading.setBold(true);
+    return QFontMetricsF(heading).lineSpacing();
+}
+
 // A list of 100 made-up words that cross readily, with their meanings.
 QList<QPair<QString, QString>> hundredWords() {
     QList<QPair<QString, QString>> words;
@@ -71,6 +79,10 @@ private:
     // "Edit as Worksheet", its notice answered, then the chain until "All done!" (whose box `during`
     // looks at); the worksheet.
     CrosswordWorksheet* editAsWorksheet(CrossPrint* result, ScriptedDialogs::During during = {});
+    // "Print", the worksheet and its key into PDF files in `folder`; their paths.
+    QPair<QString, QString> printBoth(CrosswordWorksheet* sheet, const QString& folder);
+    // "Save" as `name`, with the answer key; the paths of both files.
+    QPair<QString, QString> saveBoth(CrosswordWorksheet* sheet, const QString& name);
     QString acrossText, downText;
 
 private slots:
@@ -120,6 +132,30 @@ CrosswordWorksheet* TestCrosswordAssembly::editAsWorksheet(CrossPrint* result,
         return nullptr;
     }
     return Forms::find<CrosswordWorksheet>();
+}
+
+QPair<QString, QString> TestCrosswordAssembly::printBoth(CrosswordWorksheet* sheet, const QString& folder) {
+    const QString printed = QDir(folder).filePath("worksheet.pdf");
+    const QString printedKey = QDir(folder).filePath("key.pdf");
+    dialogs->expectPrinter(PrinterChoice{}, printed);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{}, printedKey);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    Driving::clickTool(sheet, "Print");
+    return {printed, printedKey};
+}
+
+QPair<QString, QString> TestCrosswordAssembly::saveBoth(CrosswordWorksheet* sheet, const QString& name) {
+    dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
+    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    dialogs->expectMessage(
+        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
+        "directory as \"" +
+            name + ".rtf\" . ",
+        "Export Successful");
+    Driving::clickTool(sheet, "Save");
+    return {folder->filePath("worksheets/" + name + ".rtf"),
+            folder->filePath("worksheets/" + name + "(Answer Key).rtf")};
 }
 
 void TestCrosswordAssembly::editAsWorksheetLaysOutThePuzzlePage() {
@@ -417,10 +453,7 @@ void TestCrosswordAssembly::picturesFitTheirPages() {
         }
         // As large as the page lets it: as wide as the text, or as high as the text under the heading
         // (at most five lines of 16 pt or less) and, on the key, the two lines after it.
-        QFont heading("Times New Roman");
-        heading.setPointSizeF(16);
-        heading.setBold(true);
-        const double lines = 7 * QFontMetricsF(heading).lineSpacing();
+        const double lines = 7 * headingLine();
         const bool fills = shown.width() == int(area.width()) || shown.height() >= area.height() - lines;
         if (document == key) {
             // The key's grid always fills its landscape page.
@@ -454,32 +487,13 @@ void TestCrosswordAssembly::bestPuzzlePrintsSharpAndUsesThePage() {
     QVERIFY(sheet);
 
     QTemporaryDir work;
-    const QString printed = QDir(work.path()).filePath("worksheet.pdf");
-    const QString printedKey = QDir(work.path()).filePath("key.pdf");
-    dialogs->expectPrinter(PrinterChoice{}, printed);
-    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
-    dialogs->expectPrinter(PrinterChoice{}, printedKey);
-    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
-    Driving::clickTool(sheet, "Print");
-
-    dialogs->expectInput("Hundred Words Crossword", "What would you like to call this file?",
-                         "Name Saved File");
-    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
-    dialogs->expectMessage(
-        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
-        "directory as \"Hundred Words Crossword.rtf\" . ",
-        "Export Successful");
-    Driving::clickTool(sheet, "Save");
-    const QString saved = folder->filePath("worksheets/Hundred Words Crossword.rtf");
-    const QString savedKey = folder->filePath("worksheets/Hundred Words Crossword(Answer Key).rtf");
+    const auto [printed, printedKey] = printBoth(sheet, work.path());
+    const auto [saved, savedKey] = saveBoth(sheet, "Hundred Words Crossword");
 
     // Each grid stands at 300 dpi or more, as wide as the text of its page; the key's may instead be as high
     // as its heading (three lines of 16 pt) and the two lines after it leave it on its one page. We print
     // without lossy compression; LibreOffice prints at its own 300 dpi.
-    QFont heading("Times New Roman");
-    heading.setPointSizeF(16);
-    heading.setBold(true);
-    const double headingPoints = 6 * QFontMetricsF(heading).lineSpacing() * 72 / 96;
+    const double headingPoints = 6 * headingLine() * 72 / 96;
     const auto check = [headingPoints](const QString& pdf, const PageLayout& page, bool ours) {
         const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(pdf);
         QCOMPARE(pictures.size(), 1);
@@ -558,15 +572,7 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
     const QString worksheetText = sheet->Editor->QuizBox->Text();
     const QString keyText = sheet->Editor->AnswerBox1->Text();
 
-    dialogs->expectInput("Farm Crossword", "What would you like to call this file?", "Name Saved File");
-    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
-    dialogs->expectMessage(
-        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
-        "directory as \"Farm Crossword.rtf\" . ",
-        "Export Successful");
-    Driving::clickTool(sheet, "Save");
-    const QString saved = folder->filePath("worksheets/Farm Crossword.rtf");
-    const QString savedKey = folder->filePath("worksheets/Farm Crossword(Answer Key).rtf");
+    const auto [saved, savedKey] = saveBoth(sheet, "Farm Crossword");
     QVERIFY(QFile::exists(saved) && QFile::exists(savedKey));
 
     // Read back by the program: the same text and one picture each.
@@ -580,13 +586,7 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
 
     // Printed: one picture on the worksheet's pages and one on the key's.
     QTemporaryDir work;
-    const QString printed = QDir(work.path()).filePath("worksheet.pdf");
-    const QString printedKey = QDir(work.path()).filePath("key.pdf");
-    dialogs->expectPrinter(PrinterChoice{}, printed);
-    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
-    dialogs->expectPrinter(PrinterChoice{}, printedKey);
-    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
-    Driving::clickTool(sheet, "Print");
+    const auto [printed, printedKey] = printBoth(sheet, work.path());
     const bool poppler = PdfFiles::available();
     if (poppler) {
         QCOMPARE(PdfFiles::pictureCount(printed), 1);
