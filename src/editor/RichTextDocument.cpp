@@ -21,6 +21,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -543,13 +544,13 @@ bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
 }
 
 double RichTextDocument::heightOnPage(int position, bool withFollowing) const {
-    // Laid out as printed, in pixels of 15 twips (96 to the inch), on one endless page.
+    // Laid out as printed, in pixels of 15 twips, on one endless page.
     std::unique_ptr<QTextDocument> copy(document()->clone());
     SmoothPictures::install(copy.get());
     QImage device(1, 1, QImage::Format_RGB32);
-    constexpr int kDotsPerMeter = 3780; // 96 to the inch
-    device.setDotsPerMeterX(kDotsPerMeter);
-    device.setDotsPerMeterY(kDotsPerMeter);
+    const int dotsPerMeter = int(std::lround(Twips::kPixelsPerInch / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
     QAbstractTextDocumentLayout* layout = copy->documentLayout();
     layout->setPaintDevice(&device);
     copy->setDocumentMargin(0);

@@ -1,5 +1,7 @@
 #include "editor/SmoothPictures.h"
 
+#include "platform/Twips.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPaintDevice>
@@ -30,7 +32,7 @@ QSizeF SmoothPictures::intrinsicSize(QTextDocument* document, int position, cons
     // Sizes are pixels of 15 twips, 96 to the inch, as the page's text area is measured: on a printer of
     // another resolution the picture keeps its size on paper.
     const QPaintDevice* device = document->documentLayout()->paintDevice();
-    const double scale = device ? device->logicalDpiX() / double(kPixelsPerInch) : 1.0;
+    const double scale = device ? device->logicalDpiX() / double(Twips::kPixelsPerInch) : 1.0;
     return unscaledSize(document, position, format) * scale;
 }
 

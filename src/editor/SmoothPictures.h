@@ -20,6 +20,5 @@ public:
 
 private:
     using QObject::QObject;
-    static constexpr int kPixelsPerInch = 96;
     static QSizeF unscaledSize(QTextDocument* document, int position, const QTextFormat& format);
 };

@@ -24,8 +24,6 @@ int roundedPixels(int twips) {
     return static_cast<int>(std::lround(twips / double(Twips::kPerPixel)));
 }
 
-// Pixels of the page to the inch, as documents count them.
-constexpr double kPagePixelsPerInch = 1440.0 / Twips::kPerPixel;
 // The fewest pixels of the picture to a pixel of the page: the 10 twips between two squares stay a pixel
 // at least, so no two frames ever touch and make one line twice as wide.
 constexpr double kLeastScale = Twips::kPerPixel / 10.0;
@@ -212,7 +210,7 @@ QImage GridPage::picture() {
     const PageLayout page = documentPage(WorksheetWindow::CrosswordWorksheet, answerKey);
     const QSize shown =
         page.pictureSize(natural, answerKey ? PageLayout::Fit::Fill : PageLayout::Fit::Within);
-    const double wanted = kPrintDotsPerInch / kPagePixelsPerInch *
+    const double wanted = double(kPrintDotsPerInch) / Twips::kPixelsPerInch *
                           std::max(shown.width() / natural.width(), shown.height() / natural.height());
     QImage image = drawPicture(squares, whole, std::max(wanted, kLeastScale));
 

@@ -7,6 +7,7 @@
 #include "DocumentDump.h"
 #include "LibreOffice.h"
 #include "PdfFiles.h"
+#include "Waits.h"
 #include "editor/WorksheetEditor.h"
 
 #include <QAction>
@@ -127,7 +128,7 @@ CrosswordWorksheet* TestCrosswordAssembly::editAsWorksheet(CrossPrint* result,
     dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
     dialogs->expectMessage(kAllDone, "All done!", std::move(during));
     clickButton(result, "Command5");
-    if (!QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000)) {
+    if (!QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline)) {
         QTest::qFail("\"All done!\" never came", __FILE__, __LINE__);
         return nullptr;
     }
@@ -307,7 +308,7 @@ void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
             }
             return false;
         },
-        5000));
+        Waits::kDeadline));
     QVERIFY(disturbed >= 3);
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet);
@@ -346,7 +347,7 @@ void TestCrosswordAssembly::emptyPictureIsReportedAndNotPasted() {
     dialogs->expectMessage(message, "Error!");
     dialogs->expectMessage(kAllDone, "All done!");
     clickButton(result, "Command5");
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(picturesOf(sheet->Editor->QuizBox).size(), puzzle ? 0 : 1);
