@@ -21,9 +21,10 @@ class clsKeyboard;
 class GridPage : public QWidget, public Form {
     Q_OBJECT
 public:
-    // Where the page's picture goes. The puzzle's stands on the worksheet at the page's own size, at most
-    // the text's width and height; its hand-over loads the worksheet. The answer key's fills the text of
-    // the key's page; its hand-over goes back to the worksheet that started it.
+    // Where the page's picture goes. The puzzle's stands on the worksheet at the size the grid has on the
+    // screen, at most the width and height of the sheet's text; its hand-over loads the worksheet. The
+    // answer key's fills the text of the key's page; its hand-over goes back to the worksheet that started
+    // it.
     enum class Role { Puzzle, AnswerKey };
     GridPage(const char* name, int squareCount, Role role);
     ~GridPage() override;
