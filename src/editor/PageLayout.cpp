@@ -1,5 +1,7 @@
 #include "editor/PageLayout.h"
 
+#include "platform/Twips.h"
+
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -67,6 +69,23 @@ bool PageLayout::isUsable() const {
            marginLeft >= 0 && marginRight >= 0 && marginTop >= 0 && marginBottom >= 0 &&
            paperWidth - marginLeft - marginRight >= kSmallestText &&
            paperHeight - marginTop - marginBottom >= kSmallestText;
+}
+
+QSizeF PageLayout::textArea() const {
+    return QSizeF(double(paperWidth - marginLeft - marginRight) / Twips::kPerPixel,
+                  double(paperHeight - marginTop - marginBottom) / Twips::kPerPixel);
+}
+
+QSize PageLayout::fitted(QSizeF natural, QSizeF area, Fit fit) {
+    if (natural.width() <= 0 || natural.height() <= 0)
+        return {};
+    const double largest = std::min(area.width() / natural.width(), area.height() / natural.height());
+    const double scale = fit == Fit::Fill ? largest : std::min(largest, 1.0);
+    // Whole pixels, never past the area; a size meant to be whole (766.9999) stays whole.
+    const auto side = [scale](double length) {
+        return std::max(1, int(std::floor(length * scale + 1e-3)));
+    };
+    return QSize(side(natural.width()), side(natural.height()));
 }
 
 void PageLayout::applyTo(QPrinter& printer) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPageSize>
+#include <QSize>
 #include <optional>
 
 class QPrinter;
@@ -30,6 +31,20 @@ struct PageLayout {
 
     // Sizes a word processor can lay out: some text width and height between the margins.
     bool isUsable() const;
+
+    // The text area between the margins, in pixels of 15 twips (96 to the inch), the unit in which
+    // documents size their pictures.
+    QSizeF textArea() const;
+    // How a picture takes its place on the page, keeping its proportions: Within, at its own size unless
+    // that is larger than the text area, then at the largest size that fits it; Fill, at the largest size
+    // that fits the text area, its width or its height filling it, whichever binds first.
+    enum class Fit { Within, Fill };
+    // The size at which a picture of `natural` size (pixels of 15 twips) stands on this page.
+    QSize pictureSize(QSizeF natural, Fit fit = Fit::Within) const {
+        return fitted(natural, textArea(), fit);
+    }
+    // The same within `area` (pixels of 15 twips).
+    static QSize fitted(QSizeF natural, QSizeF area, Fit fit);
 
     // Presets the printer with this page; the printer dialog then shows it and the user may change it.
     // Margins that the printer cannot print are widened to what it can.

@@ -21,6 +21,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -429,6 +430,8 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
                 document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
     // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
     std::unique_ptr<QTextDocument> copy(document()->clone());
+    // The copy's layout is new: its pictures are drawn as the document's are, without JPEG compression.
+    SmoothPictures::install(copy.get());
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
         QTextCursor cut(copy.get());
@@ -483,13 +486,6 @@ void RichTextDocument::insertPicture(QTextCursor& cursor, const QString& name, Q
     cursor.insertImage(format);
 }
 
-QSize RichTextDocument::fittedToPage(QSize pixels) {
-    const QSize page(Twips::toPixels(kPageTextWidth), Twips::toPixels(kPageTextHeight));
-    if (pixels.width() <= page.width() && pixels.height() <= page.height())
-        return pixels;
-    return pixels.scaled(page, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-}
-
 bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > Rtf::Pictures::kMaxBytes) {
@@ -519,9 +515,50 @@ bool RichTextDocument::InsertPictureAtCaret(const QString& path) {
     }
     Operation op(this);
     QTextCursor cursor = textCursor();
-    insertPicture(cursor, name, fittedToPage(size));
+    insertPicture(cursor, name, page_.pictureSize(size));
     setTextCursor(cursor);
     return true;
+}
+
+bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
+    QTextCursor cursor(document());
+    cursor.setPosition(std::clamp(position, 0, endPosition()));
+    if (!cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor) ||
+        !cursor.charFormat().isImageFormat())
+        return false;
+    QTextImageFormat picture = cursor.charFormat().toImageFormat();
+    const QSizeF shown(picture.width(), picture.height());
+    // A millimetre to spare: a printer or a word processor may lay the lines out a little taller.
+    constexpr double kSpare = 4;
+    const QSizeF area = page_.textArea();
+    const double room =
+        area.height() - (heightOnPage(cursor.selectionStart(), withFollowing) - shown.height()) - kSpare;
+    if (shown.height() <= room || room <= 0)
+        return true;
+    const QSize fitted = PageLayout::fitted(shown, QSizeF(area.width(), room), PageLayout::Fit::Within);
+    picture.setWidth(fitted.width());
+    picture.setHeight(fitted.height());
+    Operation op(this);
+    cursor.setCharFormat(picture);
+    return true;
+}
+
+double RichTextDocument::heightOnPage(int position, bool withFollowing) const {
+    // Laid out as printed, in pixels of 15 twips, on one endless page.
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    SmoothPictures::install(copy.get());
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(Twips::kPixelsPerInch / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    QAbstractTextDocumentLayout* layout = copy->documentLayout();
+    layout->setPaintDevice(&device);
+    copy->setDocumentMargin(0);
+    copy->setTextWidth(page_.textArea().width());
+    const double height = withFollowing ? layout->documentSize().height()
+                                        : layout->blockBoundingRect(copy->findBlock(position)).bottom();
+    layout->setPaintDevice(nullptr);
+    return height;
 }
 
 void RichTextDocument::SetPastePicture(const QImage& picture) {
@@ -541,11 +578,8 @@ bool RichTextDocument::PasteAtCaret(int position) {
         setTextCursor(cursor);
         return false;
     }
-    // A picture with a device pixel ratio above 1 holds more pixels than it shows: it is shown at its
-    // device-independent size, and its pixels are kept for print.
-    const QSizeF shown = picture.deviceIndependentSize();
     insertPicture(cursor, Rtf::Pictures::add(document(), picture),
-                  QSize(std::max(1, qRound(shown.width())), std::max(1, qRound(shown.height()))));
+                  page_.pictureSize(picture.deviceIndependentSize()));
     setTextCursor(cursor);
     return true;
 }

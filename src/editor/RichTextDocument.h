@@ -75,19 +75,20 @@ public:
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read. A
-    // picture larger than a page's text area is shown at the largest size that fits it, keeping its
-    // proportions; its pixels (for PNG and JPEG its very bytes) are kept as they are, for printing sharp.
+    // picture larger than the text area of the document's page is shown at the largest size that fits it,
+    // keeping its proportions; its pixels (for PNG and JPEG its very bytes) are kept as they are, for
+    // printing sharp.
     bool InsertPictureAtCaret(const QString& path);
-    // The text area of a page, in twips: letter paper with the margins word processors give a file that names
-    // none (1.25 inches at the sides, 1 inch above and below); six inches wide also fit A4 with its usual
-    // margins.
-    static constexpr int kPageTextWidth = 8640;
-    static constexpr int kPageTextHeight = 12960;
-    static QSize fittedToPage(QSize pixels);
-    // Puts the picture handed over with SetPastePicture at `position`, in the alignment set there before;
-    // false when no picture was handed over.
+    // Puts the picture handed over with SetPastePicture at `position`, in the alignment set there before,
+    // fitted to the page as a picture file is; false when no picture was handed over.
     bool PasteAtCaret(int position);
-    // What PasteAtCaret pastes: grid pictures are handed over here, the user's clipboard is left alone.
+    // Makes the picture at `position` smaller, keeping its proportions, where it would not otherwise stand
+    // on the first page below the text before it (`withFollowing`: with all the text after it too), laid
+    // out on the document's page as it prints; false when no picture stands there.
+    bool FitPictureToPage(int position, bool withFollowing);
+    // What PasteAtCaret pastes: grid pictures are handed over here, the user's clipboard is left alone. A
+    // picture with a device pixel ratio above 1 holds more pixels than it shows: its own size is its
+    // device-independent size, and every pixel is kept for print.
     static void SetPastePicture(const QImage& picture);
     static QImage PastePicture();
 
@@ -129,6 +130,9 @@ private:
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
     static bool printPages(QTextDocument& document, QPrinter& printer);
+    // How far down its page the document reaches, laid out across the page's text as it prints: to the end
+    // of the paragraph at `position`, or with `withFollowing` to its end; pixels of 15 twips.
+    double heightOnPage(int position, bool withFollowing) const;
 
     PageLayout page_ = PageLayout::standard();
     int operations_ = 0;

@@ -1,7 +1,10 @@
 #include "editor/SmoothPictures.h"
 
+#include "platform/Twips.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
 #include <QTextDocument>
@@ -25,7 +28,15 @@ void SmoothPictures::install(QTextDocument* document) {
     document->documentLayout()->registerHandler(QTextFormat::ImageObject, new SmoothPictures(document));
 }
 
-QSizeF SmoothPictures::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
+QSizeF SmoothPictures::intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) {
+    // Sizes are pixels of 15 twips, 96 to the inch, as the page's text area is measured: on a printer of
+    // another resolution the picture keeps its size on paper.
+    const QPaintDevice* device = document->documentLayout()->paintDevice();
+    const double scale = device ? device->logicalDpiX() / double(Twips::kPixelsPerInch) : 1.0;
+    return unscaledSize(document, position, format) * scale;
+}
+
+QSizeF SmoothPictures::unscaledSize(QTextDocument* document, int, const QTextFormat& format) {
     const QTextImageFormat image = format.toImageFormat();
     const bool hasWidth = image.hasProperty(QTextFormat::ImageWidth);
     const bool hasHeight = image.hasProperty(QTextFormat::ImageHeight);
@@ -48,6 +59,8 @@ void SmoothPictures::drawObject(QPainter* painter, const QRectF& rect, QTextDocu
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    // Printed without JPEG compression, which would blur a grid's lines and numbers.
+    painter->setRenderHint(QPainter::LosslessImageRendering);
     painter->drawImage(rect, picture);
     painter->restore();
 }

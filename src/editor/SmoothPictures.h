@@ -5,8 +5,8 @@
 
 class QTextDocument;
 
-// Draws a document's pictures on screen smoothly scaled. A picture shown smaller than its pixels (a
-// crossword grid fitted to the page, a large clip-art picture) would otherwise lose its one-pixel lines.
+// Draws a document's pictures smoothly scaled. A picture shown smaller than its pixels (a crossword grid
+// fitted to the page, a large clip-art picture) would otherwise lose its one-pixel lines on screen.
 class SmoothPictures : public QObject, public QTextObjectInterface {
     Q_OBJECT
     Q_INTERFACES(QTextObjectInterface)
@@ -20,4 +20,5 @@ public:
 
 private:
     using QObject::QObject;
+    static QSizeF unscaledSize(QTextDocument* document, int position, const QTextFormat& format);
 };

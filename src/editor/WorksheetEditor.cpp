@@ -103,9 +103,8 @@ WorksheetEditor::WorksheetEditor(QMainWindow* window, WorksheetWindow which)
         AnswerBox1->SetDefaultFont(QString::fromLatin1(Row.answerFontName), Row.answerFontSize);
         AnswerBox1->SetText(eightyDigits());
     }
-    // The crossword's key is a wide grid picture: it prints, and is saved, on a page turned sideways.
-    if (Row.keyPrintsLandscape)
-        answerDocument()->SetPage(PageLayout::standard(true));
+    QuizBox->SetPage(documentPage(Row.window, false));
+    answerDocument()->SetPage(documentPage(Row.window, true));
 
     // The documents as designed: the worksheet below the toolbar, the key hidden in its place.
     const int designWidth = kDesignWidth - 50;

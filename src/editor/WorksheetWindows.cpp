@@ -106,6 +106,11 @@ const EditorRow& editorRow(WorksheetWindow window) {
     return rows[static_cast<std::size_t>(window)];
 }
 
+PageLayout documentPage(WorksheetWindow window, bool answerKey) {
+    // The crossword's key is a wide grid picture: it goes on a page turned sideways.
+    return PageLayout::standard(answerKey && editorRow(window).keyPrintsLandscape);
+}
+
 std::optional<WorksheetWindow> clipArtWindow(const QString& key) {
     // In the order the chooser tries them.
     static constexpr WorksheetWindow order[] = {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PageLayout.h"
 #include "platform/Twips.h"
 
 #include <QString>
@@ -63,6 +64,9 @@ struct EditorRow {
 };
 
 const EditorRow& editorRow(WorksheetWindow window);
+
+// The page a window's worksheet, or its answer key, is printed on and saved for.
+PageLayout documentPage(WorksheetWindow window, bool answerKey);
 
 // The window whose worksheet receives clip art for a key written into CallingForm: the keys compared in
 // lower case ("WordSearchForm" finds WordSearchForm), nothing for a key no window writes.

@@ -20,6 +20,8 @@ struct TwipsRect {
 namespace Twips {
 
 constexpr int kPerPixel = 15;
+// Pixels of 15 twips to the inch: the unit in which documents size their pictures and pages their text.
+constexpr int kPixelsPerInch = 1440 / kPerPixel;
 
 inline int toPixels(int twips) {
     return twips / kPerPixel;

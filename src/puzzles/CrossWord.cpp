@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-CrossWord::CrossWord() : GridPage("CrossWord", CrosswordLayout::kCrossWordSquares, false) {
+CrossWord::CrossWord() : GridPage("CrossWord", CrosswordLayout::kCrossWordSquares, Role::AnswerKey) {
     setWindowTitle(QStringLiteral("Crossword Puzzle"));
     // As large as the screen, as the preview and the answer-key grid need.
     resize(Twips::toPixels(Twips::screenWidth()), Twips::toPixels(Twips::screenHeight()));

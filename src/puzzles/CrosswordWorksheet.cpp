@@ -80,17 +80,10 @@ void CrosswordWorksheet::WriteClueLists() {
 }
 
 bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, const QString& missing) {
-    QImage picture = RichTextDocument::PastePicture();
-    if (picture.isNull()) {
+    if (RichTextDocument::PastePicture().isNull()) {
         Dialogs::message(missing, QStringLiteral("Error!"));
         return false;
     }
-    // Larger than a page's text: shown at the size that fits, with every pixel kept for print.
-    const QSize natural = picture.deviceIndependentSize().toSize();
-    const QSize shown = RichTextDocument::fittedToPage(natural);
-    if (shown != natural)
-        picture.setDevicePixelRatio(picture.devicePixelRatio() * natural.width() / double(shown.width()));
-    RichTextDocument::SetPastePicture(picture);
     document->SetSelStart(position);
     document->SetSelAlignment(Alignment::Centre);
     const bool pasted = document->PasteAtCaret(position);
@@ -101,10 +94,13 @@ bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, con
 
 void CrosswordWorksheet::PastePuzzle() {
     RichTextDocument* quiz = Editor->QuizBox;
-    PasteGrid(quiz, ClueInsertPos,
-              QStringLiteral("The picture of the crossword grid could not be made, so the worksheet has no "
-                             "puzzle grid. The clues and the answer key are there; you can make the "
-                             "crossword again to get its grid."));
+    // The puzzle stands on the first page, under the heading and the directions.
+    if (PasteGrid(
+            quiz, ClueInsertPos,
+            QStringLiteral("The picture of the crossword grid could not be made, so the worksheet has no "
+                           "puzzle grid. The clues and the answer key are there; you can make the "
+                           "crossword again to get its grid.")))
+        quiz->FitPictureToPage(ClueInsertPos, false);
     quiz->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
     quiz->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
     WriteClueLists();
@@ -121,11 +117,16 @@ void CrosswordWorksheet::PastePuzzle() {
 
 void CrosswordWorksheet::PasteAnswerKeyGrid() {
     RichTextDocument* key = Editor->AnswerBox1;
-    PasteGrid(key, int(key->Text().size()),
-              QStringLiteral("The picture of the solved crossword grid could not be made, so the answer key "
-                             "has no grid. The worksheet itself is ready."));
+    const int position = int(key->Text().size());
+    const bool pasted = PasteGrid(
+        key, position,
+        QStringLiteral("The picture of the solved crossword grid could not be made, so the answer key "
+                       "has no grid. The worksheet itself is ready."));
     key->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
     key->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
+    // The key, its grid as large as the page lets it, prints on one page.
+    if (pasted)
+        key->FitPictureToPage(position, true);
     key->SetSelStart(1);
     Editor->QuizBox->show();
     key->hide();

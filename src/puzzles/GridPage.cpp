@@ -1,6 +1,7 @@
 #include "puzzles/GridPage.h"
 
 #include "editor/CrosswordBackground.h"
+#include "editor/WorksheetWindows.h"
 #include "platform/ClickableLabel.h"
 #include "platform/ReentryGuard.h"
 #include "platform/Twips.h"
@@ -9,6 +10,7 @@
 #include "puzzles/clsKeyboard.h"
 #include "state/Module1.h"
 
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
@@ -22,9 +24,13 @@ int roundedPixels(int twips) {
     return static_cast<int>(std::lround(twips / double(Twips::kPerPixel)));
 }
 
+// The fewest pixels of the picture to a pixel of the page: the 10 twips between two squares stay a pixel
+// at least, so no two frames ever touch and make one line twice as wide.
+constexpr double kLeastScale = Twips::kPerPixel / 10.0;
+
 } // namespace
 
-GridPage::GridPage(const char* name, int squareCount, bool loadsWorksheet) : loadsWorksheet_(loadsWorksheet) {
+GridPage::GridPage(const char* name, int squareCount, Role role) : role_(role) {
     setObjectName(QString::fromLatin1(name));
     setAutoFillBackground(true);
     setBackgroundColor(Qt::white);
@@ -82,6 +88,16 @@ QRect GridPage::pixelRect(const TwipsRect& rect) {
                  std::max(roundedPixels(rect.bottom()) - top, 0));
 }
 
+QRect GridPage::scaledRect(const TwipsRect& rect, double perTwip) {
+    const auto scaled = [perTwip](int twips) {
+        return static_cast<int>(std::lround(twips * perTwip));
+    };
+    const int left = scaled(rect.left);
+    const int top = scaled(rect.top);
+    return QRect(left, top, std::max(scaled(rect.right()) - left, 0),
+                 std::max(scaled(rect.bottom()) - top, 0));
+}
+
 CrosswordLayout::Shown GridPage::shownSquares() const {
     CrosswordLayout::Shown shown(Square.size());
     for (std::size_t i = 0; i < Square.size(); ++i)
@@ -93,6 +109,7 @@ void GridPage::placeSquares(const std::vector<TwipsRect>& rects) {
     const std::size_t count = std::min(rects.size(), Square.size());
     for (std::size_t i = 0; i < count; ++i)
         Square[i]->setGeometry(pixelRect(rects[i]));
+    placed_.assign(rects.begin(), rects.begin() + std::ptrdiff_t(count));
     fitSurface();
 }
 
@@ -143,7 +160,8 @@ QColor GridPage::backgroundColor() const {
 }
 
 void GridPage::sizeBackgroundPicture(int widthTwips, int heightTwips) {
-    CrossImage->setGeometry(pixelRect(TwipsRect{0, 0, widthTwips, heightTwips}));
+    backgroundPlaced_ = TwipsRect{0, 0, widthTwips, heightTwips};
+    CrossImage->setGeometry(pixelRect(backgroundPlaced_));
 }
 
 QRect GridPage::content() const {
@@ -162,12 +180,103 @@ QRect GridPage::content() const {
     return QRect(0, 0, right + roundedPixels(10), bottom + roundedPixels(100));
 }
 
+TwipsRect GridPage::twipsOf(const QWidget* control, const TwipsRect* placed) const {
+    const QRect shown = control->geometry();
+    if (placed && pixelRect(*placed) == shown)
+        return *placed;
+    return TwipsRect{Twips::fromPixels(shown.x()), Twips::fromPixels(shown.y()),
+                     Twips::fromPixels(shown.width()), Twips::fromPixels(shown.height())};
+}
+
 QImage GridPage::picture() {
-    const QRect grid = content();
-    if (grid.isEmpty())
+    std::vector<std::pair<const QLabel*, TwipsRect>> squares;
+    int right = 0;
+    int bottom = 0;
+    for (std::size_t i = 0; i < Square.size(); ++i) {
+        if (Square[i]->isHidden())
+            continue;
+        const TwipsRect rect = twipsOf(Square[i], i < placed_.size() ? &placed_[i] : nullptr);
+        squares.emplace_back(Square[i], rect);
+        right = std::max(right, rect.right());
+        bottom = std::max(bottom, rect.bottom());
+    }
+    if (squares.empty())
         return {};
-    fitSurface();
-    return surface_->grab(grid).toImage();
+    const TwipsRect whole{0, 0, right + 10, bottom + 100};
+
+    // The size at which the picture stands on its document's page decides how many pixels it needs.
+    const QSizeF natural(whole.width / double(Twips::kPerPixel), whole.height / double(Twips::kPerPixel));
+    const bool answerKey = role_ == Role::AnswerKey;
+    const PageLayout page = documentPage(WorksheetWindow::CrosswordWorksheet, answerKey);
+    const QSize shown =
+        page.pictureSize(natural, answerKey ? PageLayout::Fit::Fill : PageLayout::Fit::Within);
+    const double wanted = double(kPrintDotsPerInch) / Twips::kPixelsPerInch *
+                          std::max(shown.width() / natural.width(), shown.height() / natural.height());
+    QImage image = drawPicture(squares, whole, std::max(wanted, kLeastScale));
+
+    // Its device-independent size is the size it stands at, exactly so along the side that may bind it to
+    // the page's text (the other side is within a pixel).
+    const QSizeF area = page.textArea();
+    const bool widthBinds = area.width() / natural.width() <= area.height() / natural.height();
+    image.setDevicePixelRatio(widthBinds ? image.width() / double(shown.width())
+                                         : image.height() / double(shown.height()));
+    return image;
+}
+
+QImage GridPage::drawPicture(const std::vector<std::pair<const QLabel*, TwipsRect>>& squares,
+                             const TwipsRect& whole, double scale) const {
+    const double perTwip = scale / Twips::kPerPixel;
+    QImage image(int(std::ceil(whole.width * perTwip)), int(std::ceil(whole.height * perTwip)),
+                 QImage::Format_RGB32);
+    image.fill(backgroundColor());
+    QPainter painter(&image);
+    if (!CrossImage->isHidden() && !CrossImage->pixmap().isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(scaledRect(twipsOf(CrossImage, &backgroundPlaced_), perTwip),
+                           CrossImage->pixmap());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    // One frame width for every square, so that every line of the grid prints alike.
+    const int frame = std::max(1, int(std::lround(Square.front()->frameWidth() * scale)));
+    for (const auto& [square, rect] : squares)
+        drawSquare(painter, *square, scaledRect(rect, perTwip), scale, square->frameWidth() > 0 ? frame : 0);
+    return image;
+}
+
+void GridPage::drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale,
+                          int frame) {
+    const QPalette& colours = square.palette();
+    if (square.autoFillBackground())
+        painter.fillRect(box, colours.color(square.backgroundRole()));
+    const QColor ink = colours.color(square.foregroundRole());
+    if (frame > 0) {
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), frame), ink);
+        painter.fillRect(QRect(box.left(), box.bottom() + 1 - frame, box.width(), frame), ink);
+        painter.fillRect(QRect(box.left(), box.top(), frame, box.height()), ink);
+        painter.fillRect(QRect(box.right() + 1 - frame, box.top(), frame, box.height()), ink);
+    }
+    if (square.text().isEmpty())
+        return;
+    // The text where the label puts it, in the label's own pixels, drawn `scale` times as large.
+    painter.save();
+    painter.translate(box.topLeft());
+    painter.scale(scale, scale);
+    const int inset = square.frameWidth() + square.margin();
+    QRectF area =
+        QRectF(0, 0, box.width() / scale, box.height() / scale).adjusted(inset, inset, -inset, -inset);
+    const Qt::Alignment alignment = square.alignment();
+    // A framed label without an indent of its own indents by half an "x" on the sides it is aligned to.
+    int indent = square.indent();
+    if (indent < 0 && square.frameWidth() > 0)
+        indent = square.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - square.margin();
+    if (indent > 0) {
+        area.adjust(alignment & Qt::AlignLeft ? indent : 0, alignment & Qt::AlignTop ? indent : 0,
+                    alignment & Qt::AlignRight ? -indent : 0, alignment & Qt::AlignBottom ? -indent : 0);
+    }
+    painter.setFont(square.font());
+    painter.setPen(ink);
+    painter.drawText(area, int(alignment), square.text());
+    painter.restore();
 }
 
 void GridPage::Form_QueryUnload(bool& Cancel) {
@@ -200,6 +309,6 @@ void GridPage::Timer1_Timer() {
     Timer1->stop();
     hide();
     // A worksheet closed by the teacher while its answer key was being made is not made afresh.
-    if (loadsWorksheet_ || Forms::isLoaded<CrosswordWorksheet>())
+    if (role_ == Role::Puzzle || Forms::isLoaded<CrosswordWorksheet>())
         Forms::show<CrosswordWorksheet>();
 }

@@ -6,9 +6,12 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ClickableLabel;
+class QLabel;
+class QPainter;
 class QTimer;
 class clsKeyboard;
 
@@ -18,9 +21,12 @@ class clsKeyboard;
 class GridPage : public QWidget, public Form {
     Q_OBJECT
 public:
-    // `loadsWorksheet`: the hand-over loads the crossword worksheet when it is not loaded yet (the first
-    // page does; the second hands back to the worksheet that started it).
-    GridPage(const char* name, int squareCount, bool loadsWorksheet);
+    // Where the page's picture goes. The puzzle's stands on the worksheet at the size the grid has on the
+    // screen, at most the width and height of the sheet's text; its hand-over loads the worksheet. The
+    // answer key's fills the text of the key's page; its hand-over goes back to the worksheet that started
+    // it.
+    enum class Role { Puzzle, AnswerKey };
+    GridPage(const char* name, int squareCount, Role role);
     ~GridPage() override;
 
     std::vector<ClickableLabel*> Square;
@@ -41,8 +47,12 @@ public:
 
     // The page as laid out, from its top left corner to 100 twips below the last row of the grid and just
     // right of its rightmost column, the whole grid also when the window is smaller than it; a null image
-    // when the page shows no square.
+    // when the page shows no square. Drawn afresh from the layout in twips, not taken from the screen,
+    // with enough pixels to print at kPrintDotsPerInch or more at the size at which it stands on its
+    // document's page; that size is its device-independent size. Every line of the page is as many pixels
+    // wide everywhere, and the squares stay apart by at least one pixel, as their 10 twips say.
     QImage picture();
+    static constexpr int kPrintDotsPerInch = 300;
     // Shown windows stay within the screen's free area, frame included.
     void keepOnScreen();
     // The capture: the next tick takes the picture (when CapturePending is set), the one after it hands
@@ -50,6 +60,8 @@ public:
     void startCapture();
 
     static QRect pixelRect(const TwipsRect& rect);
+    // `rect` in pixels of a picture drawn `perTwip` pixels to the twip, each edge rounded on its own.
+    static QRect scaledRect(const TwipsRect& rect, double perTwip);
 
     // The title-bar button does nothing while the page's picture is being taken: the hand-over hides the
     // page, and the worksheet gets its picture.
@@ -67,11 +79,23 @@ private:
     QRect content() const;
     // The surface under the squares covers the window and every square.
     void fitSurface();
+    // Where a control stands in twips: as it was placed, unless it has been moved in pixels since.
+    TwipsRect twipsOf(const QWidget* control, const TwipsRect* placed) const;
+    // The page's colour, background picture and `squares` within `whole`, `scale` pixels to a pixel of
+    // the page.
+    QImage drawPicture(const std::vector<std::pair<const QLabel*, TwipsRect>>& squares,
+                       const TwipsRect& whole, double scale) const;
+    // Draws a square with its frame, `frame` pixels wide, and its text as the label lays it out.
+    static void drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale,
+                           int frame);
 
     // What the squares and the background picture stand on, in the page's colour: as large as the window
-    // or the grid, whichever is larger, so the grid's picture is whole whatever the window's size.
+    // or the grid, whichever is larger.
     QWidget* surface_ = nullptr;
-    bool loadsWorksheet_;
+    // The rectangles the squares and the background picture were placed at, in twips.
+    std::vector<TwipsRect> placed_;
+    TwipsRect backgroundPlaced_;
+    Role role_;
     bool tickRunning_ = false;
     std::unique_ptr<clsKeyboard> keyboard_;
 };

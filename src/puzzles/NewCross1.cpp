@@ -2,7 +2,7 @@
 
 #include "platform/Twips.h"
 
-NewCross1::NewCross1() : GridPage("NewCross1", CrosswordLayout::kNewCross1Squares, true) {
+NewCross1::NewCross1() : GridPage("NewCross1", CrosswordLayout::kNewCross1Squares, Role::Puzzle) {
     setWindowTitle(QStringLiteral("Crossword Puzzle"));
     // Its normal size: as wide as the screen, so every used column fits; its height follows the grid.
     resize(Twips::toPixels(Twips::screenWidth()), Twips::toPixels(Twips::screenHeight()));

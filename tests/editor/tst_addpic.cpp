@@ -14,6 +14,7 @@
 #include "editor/AddPic.h"
 #include "editor/CrosswordBackground.h"
 #include "editor/LiveEditors.h"
+#include "editor/PageLayout.h"
 #include "platform/Volumes.h"
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPageSize>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -161,10 +163,13 @@ private:
 
 void TestAddPic::init() {
     WindowTestCase::init();
+    // Worksheets on A4 with 10 pt margins: a text area of 11506 by 16438 twips.
+    PageLayout::setDefaultPaperForTesting(QPageSize(QPageSize::A4));
     writePictures();
 }
 
 void TestAddPic::cleanup() {
+    PageLayout::setDefaultPaperForTesting(std::nullopt);
     Volumes::setDrivesForTesting(std::nullopt);
     WindowTestCase::cleanup();
 }
@@ -614,11 +619,11 @@ void TestAddPic::largePictureFitsThePage_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QSize>("pixels");
     QTest::addColumn<QSize>("shown");
-    // The page's text area is 8640 by 12960 twips: 576 by 864 pixels of 15 twips.
-    QTest::addRow("wide PNG") << "PNG" << QSize(3000, 2000) << QSize(576, 384);
-    QTest::addRow("wide JPEG") << "JPG" << QSize(4000, 1000) << QSize(576, 144);
-    QTest::addRow("tall bitmap") << "BMP" << QSize(400, 2400) << QSize(144, 864);
-    QTest::addRow("just fits") << "BMP" << QSize(576, 864) << QSize(576, 864);
+    // The worksheet's page has a text area of 767.07 by 1095.87 pixels of 15 twips.
+    QTest::addRow("wide PNG") << "PNG" << QSize(3000, 2000) << QSize(767, 511);
+    QTest::addRow("wide JPEG") << "JPG" << QSize(4000, 1000) << QSize(767, 191);
+    QTest::addRow("tall bitmap") << "BMP" << QSize(400, 2400) << QSize(182, 1095);
+    QTest::addRow("just fits") << "BMP" << QSize(767, 1095) << QSize(767, 1095);
 }
 
 void TestAddPic::largePictureFitsThePage() {
@@ -895,7 +900,7 @@ void TestAddPic::clipArtOnAQuizPrintedAndInLibreOffice() {
     QVERIFY(chooser);
     clickRow(chooser->File1, "wide.bmp");
     clickButton(chooser, "Command1");
-    QCOMPARE(picturesIn(editor->QuizBox), QList<QSize>({QSize(40, 30), QSize(576, 192)}));
+    QCOMPARE(picturesIn(editor->QuizBox), QList<QSize>({QSize(40, 30), QSize(767, 255)}));
 
     // Printed, both pictures are on the page.
     if (QStandardPaths::findExecutable("pdfimages").isEmpty())

@@ -2,12 +2,15 @@
 // (mixed selections give no value), composing with AppendStyledText, the selection-change notification,
 // loading and saving, pictures, printing and placing in twips.
 #include "DocumentDump.h"
+#include "PdfFiles.h"
 #include "Waits.h"
 #include "editor/RichTextDocument.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
@@ -38,6 +41,26 @@ QString writePicture(const QTemporaryDir& dir, const QString& name, const char* 
     const QString path = dir.filePath(name);
     image.save(path, format);
     return path;
+}
+
+// The size at which the picture at `position` stands.
+QSize shownAt(RichTextDocument& doc, int position) {
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(position + 1);
+    const QTextImageFormat format = cursor.charFormat().toImageFormat();
+    return format.isValid() ? QSize(qRound(format.width()), qRound(format.height())) : QSize();
+}
+
+// A grey picture of `pixels` with a frame round its edge, shown `ratio` times smaller.
+QImage framedPicture(QSize pixels, double ratio) {
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    for (int x = 0; x < pixels.width(); ++x)
+        picture.setPixel(x, 0, qRgb(0, 0, 0)), picture.setPixel(x, pixels.height() - 1, qRgb(0, 0, 0));
+    for (int y = 0; y < pixels.height(); ++y)
+        picture.setPixel(0, y, qRgb(0, 0, 0)), picture.setPixel(pixels.width() - 1, y, qRgb(0, 0, 0));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QString pdfText(const QString& path) {
@@ -73,6 +96,12 @@ private slots:
     void insertPicture();
     void insertPictureRefusesOtherFiles();
     void pasteAtCaret();
+    void picturesFitTheDocumentsPage_data();
+    void picturesFitTheDocumentsPage();
+    void pictureFitsTheRoomOnItsPage();
+    void pictureFitsTheRoomOnItsPage_data();
+    void picturePrintsAtItsSizeOnPaper_data();
+    void picturePrintsAtItsSizeOnPaper();
     void shrunkPictureKeepsItsLines();
     void selPrint();
     void loadedPicturesDrawAndPrint();
@@ -462,6 +491,151 @@ void TestRichTextDocument::pasteAtCaret() {
     QCOMPARE(doc.Text(), QString("Directions\n") + QChar::ObjectReplacementCharacter + "\nAcross:");
     QCOMPARE(dumpDocument(*doc.document(), false).value(1), QString("centre|[picture 40x30]"));
     RichTextDocument::SetPastePicture(QImage());
+}
+
+void TestRichTextDocument::picturesFitTheDocumentsPage_data() {
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QSize>("shown");
+    // A4 with 10 pt margins: a text of 767.07 x 1095.87 pixels upright, 1095.87 x 767.07 sideways.
+    QTest::addRow("small file") << false << QSize(40, 30) << 1.0 << false << QSize(40, 30);
+    QTest::addRow("small picture handed over") << false << QSize(40, 30) << 1.0 << true << QSize(40, 30);
+    QTest::addRow("wide file, upright page") << false << QSize(2000, 100) << 1.0 << false << QSize(767, 38);
+    QTest::addRow("wide file, page sideways") << true << QSize(2000, 100) << 1.0 << false << QSize(1095, 54);
+    QTest::addRow("tall picture handed over") << false << QSize(300, 3000) << 1.0 << true << QSize(109, 1095);
+    QTest::addRow("sharp picture, upright page")
+        << false << QSize(4000, 400) << 4.0 << true << QSize(767, 76);
+    QTest::addRow("sharp picture, page sideways")
+        << true << QSize(4000, 400) << 4.0 << true << QSize(1000, 100);
+}
+
+// Files and handed-over pictures alike stand within the text area of the document's own page, in
+// proportion, their pixels kept.
+void TestRichTextDocument::picturesFitTheDocumentsPage() {
+    QFETCH(bool, landscape);
+    QFETCH(QSize, pixels);
+    QFETCH(double, ratio);
+    QFETCH(bool, pasted);
+    QFETCH(QSize, shown);
+    RichTextDocument doc;
+    doc.SetPage(PageLayout::onPaper(QPageSize(QPageSize::A4), landscape));
+    doc.SetText("ab");
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.setDevicePixelRatio(ratio);
+    QTemporaryDir dir;
+    if (pasted) {
+        RichTextDocument::SetPastePicture(picture);
+        QVERIFY(doc.PasteAtCaret(1));
+        RichTextDocument::SetPastePicture(QImage());
+    } else {
+        const QString path = dir.filePath("picture.png");
+        QVERIFY(picture.save(path));
+        doc.SetSelStart(1);
+        QVERIFY(doc.InsertPictureAtCaret(path));
+    }
+    QCOMPARE(shownAt(doc, 1), shown);
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(2);
+    const QVariant kept = doc.document()->resource(QTextDocument::ImageResource,
+                                                   QUrl(cursor.charFormat().toImageFormat().name()));
+    QCOMPARE(kept.value<QImage>().size(), pixels);
+}
+
+void TestRichTextDocument::pictureFitsTheRoomOnItsPage_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<bool>("withFollowing");
+    QTest::addColumn<bool>("shrinks");
+    // As large as the text area sideways: the heading and the two lines after it push it off the page.
+    QTest::addRow("with the lines after it") << QSize(1095, 767) << true << true;
+    // Text after the picture may go on to the next page.
+    QTest::addRow("on the first page") << QSize(1095, 767) << false << true;
+    QTest::addRow("room enough") << QSize(1095, 400) << true << false;
+}
+
+// The picture becomes as large as the page leaves it, in proportion, and the document prints as it says.
+void TestRichTextDocument::pictureFitsTheRoomOnItsPage() {
+    QFETCH(QSize, pixels);
+    QFETCH(bool, withFollowing);
+    QFETCH(bool, shrinks);
+    RichTextDocument doc;
+    doc.SetPage(PageLayout::onPaper(QPageSize(QPageSize::A4), true));
+    doc.AppendStyledText(StyledRun{"\nHeading\n\n", sized(16)});
+    const int position = doc.SelStart();
+    RichTextDocument::SetPastePicture(framedPicture(pixels * 3, 3));
+    QVERIFY(doc.PasteAtCaret(position));
+    RichTextDocument::SetPastePicture(QImage());
+    QCOMPARE(shownAt(doc, position), pixels);
+    doc.AppendStyledText(
+        StyledRun{withFollowing ? QString("\n\n") : QString("\nmore text").repeated(40), {}});
+
+    QVERIFY(doc.FitPictureToPage(position, withFollowing));
+    const QSize shown = shownAt(doc, position);
+    const QSizeF area = doc.Page().textArea();
+    if (!shrinks) {
+        QCOMPARE(shown, pixels);
+    } else {
+        // Smaller, in proportion, and not by more than the heading: four lines of 16 pt and the lines after.
+        const double line = QFontMetricsF(QFont("Times New Roman", 16)).lineSpacing();
+        QVERIFY2(shown.height() < pixels.height() && shown.height() >= area.height() - 6 * line,
+                 qPrintable(QString("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(std::abs(shown.width() - pixels.width() * shown.height() / double(pixels.height())) <= 1);
+    }
+    QVERIFY(!doc.FitPictureToPage(0, withFollowing));
+
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils (pdfimages) is not installed");
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("fitted.pdf"));
+    doc.Page().applyTo(printer);
+    QVERIFY(doc.SelPrint(printer));
+    // The picture on the first page; with the lines after it, nothing else on another page.
+    const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(printer.outputFileName());
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0].page, 1);
+    if (withFollowing)
+        QCOMPARE(PdfFiles::pageCount(printer.outputFileName()), 1);
+}
+
+void TestRichTextDocument::picturePrintsAtItsSizeOnPaper_data() {
+    QTest::addColumn<int>("resolution");
+    QTest::addRow("the screen's resolution") << int(QPrinter::ScreenResolution);
+    QTest::addRow("a high resolution") << int(QPrinter::HighResolution);
+}
+
+// A picture as wide as the page's text prints as wide as the text, with every pixel and without JPEG
+// compression, whatever the printer's resolution.
+void TestRichTextDocument::picturePrintsAtItsSizeOnPaper() {
+    QFETCH(int, resolution);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils (pdfimages) is not installed");
+    RichTextDocument doc;
+    const PageLayout page = PageLayout::onPaper(QPageSize(QPageSize::A4), false);
+    doc.SetPage(page);
+    doc.SetText("Grid:\n");
+    RichTextDocument::SetPastePicture(framedPicture(QSize(3068, 300), 4));
+    QVERIFY(doc.PasteAtCaret(6));
+    RichTextDocument::SetPastePicture(QImage());
+    QCOMPARE(shownAt(doc, 6), QSize(767, 75));
+
+    QTemporaryDir dir;
+    QPrinter printer{QPrinter::PrinterMode(resolution)};
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("picture.pdf"));
+    page.applyTo(printer);
+    QVERIFY(doc.SelPrint(printer));
+    const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(printer.outputFileName());
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0].pixels, QSize(3068, 300));
+    QCOMPARE(pictures[0].encoding, QString("image"));
+    const double textWidth = (page.paperWidth - page.marginLeft - page.marginRight) / 20.0;
+    QVERIFY2(std::abs(pictures[0].shownPoints().width() - textWidth) <= 1,
+             qPrintable(
+                 QString("%1 pt for a text of %2 pt").arg(pictures[0].shownPoints().width()).arg(textWidth)));
 }
 
 // A crossword grid wider than the page is shown smaller than its pixels: each of its one-pixel lines must

@@ -3,9 +3,11 @@
 // empty picture reported and never pasted, keys, clicks and a window in front changing nothing; then Save,
 // Print and LibreOffice on what was saved.
 #include "CrosswordRoad.h"
+#include "CrosswordTestWords.h"
 #include "DocumentDump.h"
 #include "LibreOffice.h"
 #include "PdfFiles.h"
+#include "Waits.h"
 #include "editor/WorksheetEditor.h"
 
 #include <QAction>
@@ -13,6 +15,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -28,6 +34,42 @@ const QString kDirections =
     "Directions: Use the clues below to fill in the words across and down in the puzzle.";
 const QString kTitle = "Farm Animals Crossword";
 
+// The size at which the first picture of a document stands, in pixels of 15 twips.
+QSize shownSizeOf(RichTextDocument* document) {
+    for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
+                return QSize(qRound(format.toImageFormat().width()), qRound(format.toImageFormat().height()));
+    return {};
+}
+
+// The grid of a page as it stands on the screen: from the page's corner to just past its squares, in
+// pixels.
+QSize gridOnScreen(GridPage* page) {
+    QRect grid;
+    for (ClickableLabel* square : page->Square)
+        if (!square->isHidden())
+            grid = grid.united(square->geometry());
+    return QSize(grid.right() + 1, grid.bottom() + 1 + 7);
+}
+
+// The height of a line of the answer key's heading: Times New Roman 16 pt bold, in pixels of 15 twips.
+double headingLine() {
+    QFont heading("Times New Roman");
+    heading.setPointSizeF(16);
+    heading.setBold(true);
+    return QFontMetricsF(heading).lineSpacing();
+}
+
+// A list of 100 made-up words that cross readily, with their meanings.
+QList<QPair<QString, QString>> hundredWords() {
+    QList<QPair<QString, QString>> words;
+    const QStringList made = madeUpWords(19, 100, 10, 4, 12);
+    for (int i = 0; i < made.size(); ++i)
+        words.append({made[i], QString("meaning %1").arg(i + 1)});
+    return words;
+}
+
 } // namespace
 
 class TestCrosswordAssembly : public WindowTestCase {
@@ -38,22 +80,35 @@ private:
     // "Edit as Worksheet", its notice answered, then the chain until "All done!" (whose box `during`
     // looks at); the worksheet.
     CrosswordWorksheet* editAsWorksheet(CrossPrint* result, ScriptedDialogs::During during = {});
+    // "Print", the worksheet and its key into PDF files in `folder`; their paths.
+    QPair<QString, QString> printBoth(CrosswordWorksheet* sheet, const QString& folder);
+    // "Save" as `name`, with the answer key; the paths of both files.
+    QPair<QString, QString> saveBoth(CrosswordWorksheet* sheet, const QString& name);
     QString acrossText, downText;
 
 private slots:
     void init();
+    void cleanup();
     void editAsWorksheetLaysOutThePuzzlePage();
     void wholeAssembly();
     void keysClicksAndAWindowInFrontChangeNothing();
     void emptyPictureIsReportedAndNotPasted_data();
     void emptyPictureIsReportedAndNotPasted();
     void longHeadingKeepsTheFirstCluesBlank();
-    void largeGridIsShownAtThePageWidth();
+    void picturesFitTheirPages_data();
+    void picturesFitTheirPages();
+    void bestPuzzlePrintsSharpAndUsesThePage();
     void savedAndPrintedWorksheetAndKey();
 };
 
+void TestCrosswordAssembly::cleanup() {
+    PageLayout::setDefaultPaperForTesting(std::nullopt);
+    WindowTestCase::cleanup();
+}
+
 void TestCrosswordAssembly::init() {
     WindowTestCase::init();
+    PageLayout::setDefaultPaperForTesting(QPageSize(QPageSize::A4));
     shortenTimers();
     folder->writeLines("TheLists.dat", listFileLines({{"Farm Animals", kFarm}}));
 }
@@ -73,11 +128,35 @@ CrosswordWorksheet* TestCrosswordAssembly::editAsWorksheet(CrossPrint* result,
     dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
     dialogs->expectMessage(kAllDone, "All done!", std::move(during));
     clickButton(result, "Command5");
-    if (!QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000)) {
+    if (!QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline)) {
         QTest::qFail("\"All done!\" never came", __FILE__, __LINE__);
         return nullptr;
     }
     return Forms::find<CrosswordWorksheet>();
+}
+
+QPair<QString, QString> TestCrosswordAssembly::printBoth(CrosswordWorksheet* sheet, const QString& folder) {
+    const QString printed = QDir(folder).filePath("worksheet.pdf");
+    const QString printedKey = QDir(folder).filePath("key.pdf");
+    dialogs->expectPrinter(PrinterChoice{}, printed);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{}, printedKey);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    Driving::clickTool(sheet, "Print");
+    return {printed, printedKey};
+}
+
+QPair<QString, QString> TestCrosswordAssembly::saveBoth(CrosswordWorksheet* sheet, const QString& name) {
+    dialogs->expectInput(name, "What would you like to call this file?", "Name Saved File");
+    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+    dialogs->expectMessage(
+        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
+        "directory as \"" +
+            name + ".rtf\" . ",
+        "Export Successful");
+    Driving::clickTool(sheet, "Save");
+    return {folder->filePath("worksheets/" + name + ".rtf"),
+            folder->filePath("worksheets/" + name + "(Answer Key).rtf")};
 }
 
 void TestCrosswordAssembly::editAsWorksheetLaysOutThePuzzlePage() {
@@ -229,7 +308,7 @@ void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
             }
             return false;
         },
-        5000));
+        Waits::kDeadline));
     QVERIFY(disturbed >= 3);
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet);
@@ -268,7 +347,7 @@ void TestCrosswordAssembly::emptyPictureIsReportedAndNotPasted() {
     dialogs->expectMessage(message, "Error!");
     dialogs->expectMessage(kAllDone, "All done!");
     clickButton(result, "Command5");
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet && sheet->isVisible());
     QCOMPARE(picturesOf(sheet->Editor->QuizBox).size(), puzzle ? 0 : 1);
@@ -306,41 +385,184 @@ void TestCrosswordAssembly::longHeadingKeepsTheFirstCluesBlank() {
              qPrintable(text.mid(start, 20)));
 }
 
-void TestCrosswordAssembly::largeGridIsShownAtThePageWidth() {
-    // A large screen and autosized squares make a puzzle picture wider than a page's text.
-    Twips::setScreenSizeForTesting(1920, 1080);
+void TestCrosswordAssembly::picturesFitTheirPages_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("autosize");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<bool>("puzzleLargerThanPage");
+    // The smallest screen: the puzzle's grid is smaller than the page and stands at its own size.
+    QTest::addRow("800 x 600, A4") << QSize(800, 600) << false << int(QPageSize::A4) << false;
+    // A large screen gives a picture wider than the page's text: shown as wide as the text.
+    QTest::addRow("1920 x 1080, autosized, A4") << QSize(1920, 1080) << true << int(QPageSize::A4) << true;
+    QTest::addRow("1920 x 1080, autosized, Letter")
+        << QSize(1920, 1080) << true << int(QPageSize::Letter) << true;
+    // A screen turned on its side gives a picture higher than the page: it stands on the first page, under
+    // the heading and the directions.
+    QTest::addRow("1080 x 1920, autosized, A4") << QSize(1080, 1920) << true << int(QPageSize::A4) << true;
+}
+
+void TestCrosswordAssembly::picturesFitTheirPages() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, autosize);
+    QFETCH(int, paper);
+    QFETCH(bool, puzzleLargerThanPage);
+    Twips::setScreenSizeForTesting(screen.width(), screen.height());
+    PageLayout::setDefaultPaperForTesting(QPageSize(QPageSize::PageSizeId(paper)));
     CrossPrint* result = ownChoice(
         "Farm Animals", {"tractor", "rooster", "farmer", "meadow", "horse", "sheep", "goat", "barn"});
     QVERIFY(result);
-    clickButton(result, "AutoS");
+    if (autosize)
+        clickButton(result, "AutoS");
     CrosswordWorksheet* sheet = editAsWorksheet(result);
     QVERIFY(sheet);
-    int scaled = 0;
-    for (RichTextDocument* document : {sheet->Editor->QuizBox, sheet->Editor->AnswerBox1}) {
-        QTextImageFormat shown;
-        for (QTextBlock block = document->document()->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    shown = it.fragment().charFormat().toImageFormat();
+    RichTextDocument* quiz = sheet->Editor->QuizBox;
+    RichTextDocument* key = sheet->Editor->AnswerBox1;
+    QCOMPARE(quiz->Page(), PageLayout::standard());
+    QCOMPARE(key->Page(), PageLayout::standard(true));
+
+    for (RichTextDocument* document : {quiz, key}) {
         const QImage picture = picturesOf(document).value(0);
-        QVERIFY(!picture.isNull());
-        // Shown at most a page's text wide and high, in proportion, with every pixel kept for print; a
-        // smaller picture at its own size.
-        const QSize page(Twips::toPixels(RichTextDocument::kPageTextWidth),
-                         Twips::toPixels(RichTextDocument::kPageTextHeight));
-        const double shrink =
-            std::max({picture.width() / double(page.width()), picture.height() / double(page.height()), 1.0});
-        QVERIFY2(std::abs(shown.width() - picture.width() / shrink) <= 1 &&
-                     std::abs(shown.height() - picture.height() / shrink) <= 1,
-                 qPrintable(QString("%1 x %2 for %3 x %4")
-                                .arg(shown.width())
-                                .arg(shown.height())
-                                .arg(picture.width())
-                                .arg(picture.height())));
-        scaled += shrink > 1 ? 1 : 0;
+        const QSize shown = shownSizeOf(document);
+        QVERIFY(!picture.isNull() && !shown.isEmpty());
+        const QString sizes = QString("%1 x %2 pixels shown at %3 x %4")
+                                  .arg(picture.width())
+                                  .arg(picture.height())
+                                  .arg(shown.width())
+                                  .arg(shown.height());
+        // Within the text area of the document's own page, in proportion, with pixels for 300 dpi.
+        const QSizeF area = document->Page().textArea();
+        QVERIFY2(shown.width() <= area.width() && shown.height() <= area.height(), qPrintable(sizes));
+        QVERIFY2(std::abs(shown.width() / double(shown.height()) -
+                          picture.width() / double(picture.height())) < 0.01,
+                 qPrintable(sizes));
+        QVERIFY2(picture.width() * 96.0 / shown.width() >= 300 &&
+                     picture.height() * 96.0 / shown.height() >= 300,
+                 qPrintable(sizes));
+        // Printed: the picture on the first page; the key on that page alone.
+        if (PdfFiles::available()) {
+            QTemporaryDir work;
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QDir(work.path()).filePath("printed.pdf"));
+            document->Page().applyTo(printer);
+            QVERIFY(document->SelPrint(printer));
+            const QList<PdfFiles::Picture> printed = PdfFiles::pictures(printer.outputFileName());
+            QCOMPARE(printed.size(), 1);
+            QCOMPARE(printed[0].page, 1);
+            if (document == key)
+                QCOMPARE(PdfFiles::pageCount(printer.outputFileName()), 1);
+        }
+        // As large as the page lets it: as wide as the text, or as high as the text under the heading
+        // (at most five lines of 16 pt or less) and, on the key, the two lines after it.
+        const double lines = 7 * headingLine();
+        const bool fills = shown.width() == int(area.width()) || shown.height() >= area.height() - lines;
+        if (document == key) {
+            // The key's grid always fills its landscape page.
+            QVERIFY2(fills, qPrintable(sizes));
+            continue;
+        }
+        // The puzzle's grid at the size it has on the screen, or as large as the page lets it when it is
+        // larger.
+        const QSize grid = gridOnScreen(Forms::find<NewCross1>());
+        const QString onScreen =
+            sizes + QString(" for a grid of %1 x %2").arg(grid.width()).arg(grid.height());
+        QCOMPARE(grid.width() > area.width() || grid.height() > area.height(), puzzleLargerThanPage);
+        if (puzzleLargerThanPage)
+            QVERIFY2(fills, qPrintable(onScreen));
+        else
+            QVERIFY2(std::abs(shown.width() - grid.width()) <= 1 &&
+                         std::abs(shown.height() - grid.height()) <= 1,
+                     qPrintable(onScreen));
     }
-    // The autosized puzzle is wider than the page.
-    QVERIFY(scaled >= 1);
+}
+
+void TestCrosswordAssembly::bestPuzzlePrintsSharpAndUsesThePage() {
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils (pdfimages) is not installed; ./test.sh installs it");
+    // A teacher's screen and a 100-word list made into the best puzzle.
+    Twips::setScreenSizeForTesting(1920, 1080);
+    folder->writeLines("TheLists.dat", listFileLines({{"Hundred Words", hundredWords()}}));
+    CrossPrint* result = bestPuzzle("Hundred Words");
+    QVERIFY(result);
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+
+    QTemporaryDir work;
+    const auto [printed, printedKey] = printBoth(sheet, work.path());
+    const auto [saved, savedKey] = saveBoth(sheet, "Hundred Words Crossword");
+
+    // Each grid stands at 300 dpi or more, as wide as the text of its page; the key's may instead be as high
+    // as its heading (three lines of 16 pt) and the two lines after it leave it on its one page. We print
+    // without lossy compression; LibreOffice prints at its own 300 dpi.
+    const double headingPoints = 6 * headingLine() * 72 / 96;
+    const auto check = [headingPoints](const QString& pdf, const PageLayout& page, bool ours) {
+        const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(pdf);
+        QCOMPARE(pictures.size(), 1);
+        const PdfFiles::Picture& grid = pictures[0];
+        const QSizeF text((page.paperWidth - page.marginLeft - page.marginRight) / 20.0,
+                          (page.paperHeight - page.marginTop - page.marginBottom) / 20.0);
+        const QSizeF shown = grid.shownPoints();
+        const QString what = QString("%1: %2 x %3 pixels at %4 x %5 ppi, %6 x %7 pt for a text of %8 x %9 pt")
+                                 .arg(QFileInfo(pdf).fileName())
+                                 .arg(grid.pixels.width())
+                                 .arg(grid.pixels.height())
+                                 .arg(grid.xPpi)
+                                 .arg(grid.yPpi)
+                                 .arg(shown.width())
+                                 .arg(shown.height())
+                                 .arg(text.width())
+                                 .arg(text.height());
+        const double least = ours ? 300 : 295;
+        QVERIFY2(grid.xPpi >= least && grid.yPpi >= least, qPrintable(what));
+        if (ours)
+            QVERIFY2(grid.encoding != "jpeg", qPrintable(what));
+        const bool width = std::abs(shown.width() - text.width()) <= 0.03 * text.width();
+        const bool height = page.landscape && shown.height() >= text.height() - headingPoints;
+        QVERIFY2(width || height, qPrintable(what));
+        QVERIFY2(shown.width() <= text.width() * 1.01 && shown.height() <= text.height() * 1.01,
+                 qPrintable(what));
+        if (page.landscape)
+            QCOMPARE(PdfFiles::pageCount(pdf), 1);
+    };
+    check(printed, PageLayout::standard(), true);
+    if (QTest::currentTestFailed())
+        return;
+    check(printedKey, PageLayout::standard(true), true);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The saved files hold every pixel and the size they stand at, and read back with it.
+    for (const auto& [file, document] :
+         {std::pair{saved, sheet->Editor->QuizBox}, std::pair{savedKey, sheet->Editor->AnswerBox1}}) {
+        QFile rtf(file);
+        QVERIFY(rtf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = rtf.readAll();
+        const QImage picture = picturesOf(document).value(0);
+        const QSize shown = shownSizeOf(document);
+        const QByteArray words = QString("\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4")
+                                     .arg(picture.width())
+                                     .arg(picture.height())
+                                     .arg(shown.width() * 15)
+                                     .arg(shown.height() * 15)
+                                     .toLatin1();
+        QVERIFY2(bytes.contains(words), bytes.left(200).constData());
+        RichTextDocument reread;
+        QVERIFY(reread.LoadFile(file));
+        QCOMPARE(shownSizeOf(&reread), shown);
+        QCOMPARE(picturesOf(&reread).value(0).size(), picture.size());
+    }
+
+    if (LibreOffice::soffice().isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed; ./test.sh installs libreoffice-writer-nogui");
+    // LibreOffice prints the saved grids as we do: as wide as the text, with every pixel.
+    QString error;
+    const QStringList converted = LibreOffice::convertAll(work.path(), {saved, savedKey}, "pdf", "pdf",
+                                                          QDir(work.path()).filePath("lo"), error);
+    QVERIFY2(converted.size() == 2, qPrintable(error));
+    check(converted[0], PageLayout::standard(), false);
+    if (QTest::currentTestFailed())
+        return;
+    check(converted[1], PageLayout::standard(true), false);
 }
 
 void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
@@ -351,15 +573,7 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
     const QString worksheetText = sheet->Editor->QuizBox->Text();
     const QString keyText = sheet->Editor->AnswerBox1->Text();
 
-    dialogs->expectInput("Farm Crossword", "What would you like to call this file?", "Name Saved File");
-    dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
-    dialogs->expectMessage(
-        "This crossword worksheet has been saved in the \"worksheets\" folder of your Tavrelo "
-        "directory as \"Farm Crossword.rtf\" . ",
-        "Export Successful");
-    Driving::clickTool(sheet, "Save");
-    const QString saved = folder->filePath("worksheets/Farm Crossword.rtf");
-    const QString savedKey = folder->filePath("worksheets/Farm Crossword(Answer Key).rtf");
+    const auto [saved, savedKey] = saveBoth(sheet, "Farm Crossword");
     QVERIFY(QFile::exists(saved) && QFile::exists(savedKey));
 
     // Read back by the program: the same text and one picture each.
@@ -373,13 +587,7 @@ void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {
 
     // Printed: one picture on the worksheet's pages and one on the key's.
     QTemporaryDir work;
-    const QString printed = QDir(work.path()).filePath("worksheet.pdf");
-    const QString printedKey = QDir(work.path()).filePath("key.pdf");
-    dialogs->expectPrinter(PrinterChoice{}, printed);
-    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
-    dialogs->expectPrinter(PrinterChoice{}, printedKey);
-    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
-    Driving::clickTool(sheet, "Print");
+    const auto [printed, printedKey] = printBoth(sheet, work.path());
     const bool poppler = PdfFiles::available();
     if (poppler) {
         QCOMPARE(PdfFiles::pictureCount(printed), 1);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 using namespace CrosswordLayout;
@@ -57,6 +58,8 @@ private slots:
     void duringTheAssemblyClicksAndKeysChangeNothing();
     void captureTakesThePageAndHandsOver();
     void pictureIsSizedToTheGrid();
+    void everyGridLineHasOneWidth_data();
+    void everyGridLineHasOneWidth();
     void pictureIgnoresWindowsInFrontAndLeavesTheClipboard();
     void pageWithoutSquaresGivesNoPicture();
     void smallWindowStillGivesTheWholeGrid();
@@ -187,19 +190,124 @@ void TestCrosswordPages::pictureIsSizedToTheGrid() {
     page->setBackgroundColor(QColor(0, 192, 0));
     page->showNormal();
     page->resize(Twips::toPixels(12000), Twips::toPixels(9000));
-    const QRect grid = shownGrid(page);
+    const std::vector<TwipsRect> twips = layOutGrid(page->shownSquares(), captureSquareSize(12000, 9000));
     const QImage picture = page->picture();
-    // From the page's top left corner to just right of the grid and 100 twips (7 pixels) below it.
-    QVERIFY2(picture.width() >= grid.right() + 1 && picture.width() <= grid.right() + 3,
-             qPrintable(QString("%1 for a grid ending at %2").arg(picture.width()).arg(grid.right())));
-    QCOMPARE(picture.height(), grid.bottom() + 1 + 7);
-    QVERIFY(picture.width() < page->width() / 2);
-    // The squares are white with a dark border; the page's colour stands around them.
+    // From the page's top left corner to 10 twips right of the grid and 100 twips below it: on the
+    // worksheet at the size it has on the screen, with the pixels to print it at 300 dpi.
+    const QSizeF whole((twips[std::size_t(squareIndex(14, 5))].right() + 10) / 15.0,
+                       (twips[std::size_t(squareIndex(12, 7))].bottom() + 100) / 15.0);
+    const QSizeF shown = picture.deviceIndependentSize();
+    QVERIFY2(std::abs(shown.width() - whole.width()) <= 1 && std::abs(shown.height() - whole.height()) <= 1,
+             qPrintable(QString("%1 x %2 for %3 x %4")
+                            .arg(shown.width())
+                            .arg(shown.height())
+                            .arg(whole.width())
+                            .arg(whole.height())));
+    QVERIFY(shown.width() < page->width() / 2);
+    QVERIFY(picture.width() >= 300 / 96.0 * shown.width() - 1);
+    QVERIFY(picture.height() >= 300 / 96.0 * shown.height() - 1);
+    // The squares are white with a dark frame; the page's colour stands around them.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const QRect corner = page->Square[std::size_t(squareIndex(14, 5))]->geometry();
-    QCOMPARE(QColor(rgb.pixel(corner.right() - 2, corner.bottom() - 2)), QColor(Qt::white));
-    QCOMPARE(QColor(rgb.pixel(corner.right() - 1, corner.bottom() + 3)), QColor(0, 192, 0));
-    QCOMPARE(QColor(rgb.pixel(corner.left(), corner.center().y())), QColor(Qt::black));
+    const double perTwip = picture.width() / (whole.width() * 15);
+    const QRect corner = GridPage::scaledRect(twips[std::size_t(squareIndex(14, 5))], perTwip);
+    QCOMPARE(QColor(rgb.pixel(corner.right() - 8, corner.bottom() - 8)), QColor(Qt::white));
+    QCOMPARE(QColor(rgb.pixel(corner.right() - 2, corner.bottom() + 6)), QColor(0, 192, 0));
+    QCOMPARE(QColor(rgb.pixel(corner.left() + 1, corner.center().y())), QColor(Qt::black));
+}
+
+void TestCrosswordPages::everyGridLineHasOneWidth_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("answerKey");
+    QTest::addColumn<bool>("autosize");
+    QTest::addRow("800 x 600, puzzle") << QSize(800, 600) << false << false;
+    QTest::addRow("800 x 600, answer key") << QSize(800, 600) << true << false;
+    QTest::addRow("1024 x 768, puzzle, autosized") << QSize(1024, 768) << false << true;
+    QTest::addRow("1366 x 768, answer key") << QSize(1366, 768) << true << false;
+    QTest::addRow("1920 x 1080, puzzle") << QSize(1920, 1080) << false << false;
+    QTest::addRow("1920 x 1080, answer key") << QSize(1920, 1080) << true << false;
+    QTest::addRow("2560 x 1440, puzzle, autosized") << QSize(2560, 1440) << false << true;
+}
+
+// Every square of the grid shown, with its number or letter as the pages write them: along a line across the
+// squares just inside their bottom edge, and along one down the squares just inside their right edge, the
+// picture holds only the frames' ink and the paper, and every frame is as wide as every other.
+void TestCrosswordPages::everyGridLineHasOneWidth() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, answerKey);
+    QFETCH(bool, autosize);
+    Twips::setScreenSizeForTesting(screen.width(), screen.height());
+    const int sw = Twips::screenWidth(), sh = Twips::screenHeight();
+    GridPage* page = answerKey ? static_cast<GridPage*>(Forms::load<CrossWord>()) : Forms::load<NewCross1>();
+    QFont font(answerKey ? "Times New Roman" : "Courier New");
+    font.setPointSizeF(answerKey ? 10 : 6);
+    font.setBold(answerKey);
+    page->setSquareFont(font);
+    page->setSquareAlignment(answerKey ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    for (int i = 0; i < kCells; ++i) {
+        page->Square[std::size_t(i)]->show();
+        if (answerKey)
+            page->Square[std::size_t(i)]->setText(QString(QChar('a' + i % 26)));
+        else if (i % 5 == 0)
+            page->Square[std::size_t(i)]->setText(QString(" %1").arg(i % 9 + 1));
+    }
+    const Shown shown = page->shownSquares();
+    const std::vector<TwipsRect> twips =
+        layOutGrid(shown, autosize ? autoSize(shown, sw, sh).size : captureSquareSize(sw, sh));
+    page->placeSquares(twips);
+
+    const QImage picture = page->picture().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const double perTwip = picture.width() / double(twips[std::size_t(kCells - 1)].right() + 10);
+    const QRgb ink = qRgb(0, 0, 0), paper = qRgb(255, 255, 255);
+    QSet<int> widths;
+    QStringList faults;
+    // The runs of ink along a line of the picture; false when a pixel is neither ink nor paper.
+    const auto runs = [&](bool across, int at, int expected) {
+        const int length = across ? picture.width() : picture.height();
+        int count = 0, run = 0;
+        for (int i = 0; i <= length; ++i) {
+            const QRgb pixel = i == length ? paper : across ? picture.pixel(i, at) : picture.pixel(at, i);
+            if (pixel != ink && pixel != paper) {
+                faults << QString("%1 %2: colour %3 at %4")
+                              .arg(across ? "row" : "column")
+                              .arg(at)
+                              .arg(pixel, 0, 16)
+                              .arg(i);
+                return;
+            }
+            if (pixel == ink) {
+                ++run;
+                continue;
+            }
+            if (run > 0) {
+                widths << run;
+                ++count;
+            }
+            run = 0;
+        }
+        if (count != expected)
+            faults << QString("%1 %2: %3 lines for %4")
+                          .arg(across ? "row" : "column")
+                          .arg(at)
+                          .arg(count)
+                          .arg(expected);
+    };
+    for (int y = 1; y <= kRows; ++y) {
+        const QRect box = GridPage::scaledRect(twips[std::size_t(squareIndex(1, y))], perTwip);
+        runs(true, box.top() + box.height() * 9 / 10, 2 * kColumns);
+    }
+    for (int x = 1; x <= kColumns; ++x) {
+        const QRect box = GridPage::scaledRect(twips[std::size_t(squareIndex(x, 1))], perTwip);
+        runs(false, box.left() + box.width() * 9 / 10, 2 * kRows);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join('\n')));
+    QStringList listed;
+    for (int width : widths)
+        listed << QString::number(width);
+    QVERIFY2(widths.size() == 1, qPrintable("frame widths " + listed.join(' ')));
+    // As wide as one pixel of the page is in the picture.
+    const double scale = perTwip * Twips::kPerPixel;
+    QVERIFY(std::abs(*widths.begin() - scale) <= 0.5);
 }
 
 void TestCrosswordPages::pictureIgnoresWindowsInFrontAndLeavesTheClipboard() {

@@ -51,9 +51,28 @@ QStringList lines(const QString& pdf) {
     return result;
 }
 
+QList<Picture> pictures(const QString& pdf) {
+    // Two heading lines, then one line a picture: page num type width height color comp bpc enc interp
+    // object ID x-ppi y-ppi size ratio.
+    QList<Picture> found;
+    const QStringList lines = output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].simplified().split(' ');
+        if (fields.size() < 14)
+            continue;
+        Picture picture;
+        picture.page = fields[0].toInt();
+        picture.pixels = QSize(fields[3].toInt(), fields[4].toInt());
+        picture.encoding = fields[8];
+        picture.xPpi = fields[12].toDouble();
+        picture.yPpi = fields[13].toDouble();
+        found << picture;
+    }
+    return found;
+}
+
 int pictureCount(const QString& pdf) {
-    // Two heading lines, then one line a picture.
-    return int(output("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).size()) - 2;
+    return int(pictures(pdf).size());
 }
 
 QList<Word> words(const QString& pdf) {

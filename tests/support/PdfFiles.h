@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,20 @@ int pageCount(const QString& pdf);
 QSizeF pageSize(const QString& pdf);
 // The text of every page as laid out, one entry a line, blanks runs made one, empty lines left out.
 QStringList lines(const QString& pdf);
-// The pictures drawn on the pages.
+// A picture drawn on a page, as pdfimages lists it.
+struct Picture {
+    int page = 0;
+    QSize pixels;
+    QString encoding; // "image" (lossless), "jpeg", ...
+    double xPpi = 0;  // its pixels to the inch as it stands on the page
+    double yPpi = 0;
+    // The size at which it stands on the page, in points.
+    QSizeF shownPoints() const {
+        return xPpi > 0 && yPpi > 0 ? QSizeF(pixels.width() * 72 / xPpi, pixels.height() * 72 / yPpi)
+                                    : QSizeF();
+    }
+};
+QList<Picture> pictures(const QString& pdf);
 int pictureCount(const QString& pdf);
 
 // A word printed on a page, and the box it takes there in points from the page's top left corner.

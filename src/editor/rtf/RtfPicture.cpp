@@ -86,8 +86,18 @@ QString add(QTextDocument* document, const QByteArray& bytes) {
 }
 
 QString add(QTextDocument* document, const QImage& image) {
-    const QString name = newName();
-    document->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    // Encoded once, here, so that saving writes the bytes as they are. A picture in shades of grey only (a
+    // crossword grid) is kept as such: a third of the pixels to encode, and a smaller file.
+    const QImage kept = !image.hasAlphaChannel() && image.allGray()
+                            ? image.convertToFormat(QImage::Format_Grayscale8)
+                            : image;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!kept.save(&buffer, "PNG"))
+        png.clear();
+    const QString name = png.isEmpty() ? newName() : add(document, png);
+    document->addResource(QTextDocument::ImageResource, QUrl(name), kept);
     return name;
 }
 

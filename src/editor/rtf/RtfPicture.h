@@ -27,7 +27,8 @@ Decoded probe(const QByteArray& bytes, QSize& pixels);
 Decoded decode(const QByteArray& bytes, QImage& image);
 
 // Adds a picture to `document` and returns the name for a QTextImageFormat. PNG or JPEG bytes are kept
-// for writing and decoded when the picture is first drawn; an image added as such is written as PNG.
+// for writing and decoded when the picture is first drawn; an image added as such is encoded as PNG at
+// once and kept in both forms.
 QString add(QTextDocument* document, const QByteArray& bytes);
 QString add(QTextDocument* document, const QImage& image);
 
