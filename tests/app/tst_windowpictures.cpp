@@ -14,6 +14,7 @@
 //      }},
 // Message boxes on the way are queued on `dialogs` as in any window test.
 #include "Driving.h"
+#include "Waits.h"
 #include "WindowPictures.h"
 #include "WindowTestCase.h"
 #include "activities/ChooseRiddle.h"
@@ -166,7 +167,7 @@ QuizOptions* wordSearchOptions(ScriptedDialogs& dialogs) {
     dialogs.expectMessage("For this activity, spaces have been removed to create a better puzzle.",
                           "Notice:");
     PickWords* picker = wordPicker(Activity::WordSearch);
-    if (!picker || !QTest::qWaitFor([&] { return dialogs.pending() == 0; }))
+    if (!picker || !QTest::qWaitFor([&] { return dialogs.pending() == 0; }, Waits::kDeadline))
         return nullptr;
     clickButton(picker, "ChooseRandom");
     clickButton(picker, "Command2");
@@ -271,7 +272,7 @@ CrossPrint* crosswordResult() {
             CrossPrint* result = Forms::find<CrossPrint>();
             return result && result->isVisible() && !Forms::isLoaded<PickWords>();
         },
-        10000);
+        Waits::kDeadline);
     return built ? opened<CrossPrint>() : nullptr;
 }
 
@@ -291,7 +292,7 @@ CrosswordWorksheet* crosswordWorksheet(ScriptedDialogs& dialogs) {
     editAsWorksheet(dialogs, result);
     dialogs.expectMessage("Ok! This crossword worksheet is ready for editing, saving, or printing!",
                           "All done!");
-    if (!QTest::qWaitFor([&] { return dialogs.pending() == 0; }, 10000))
+    if (!QTest::qWaitFor([&] { return dialogs.pending() == 0; }, Waits::kDeadline))
         return nullptr;
     return opened<CrosswordWorksheet>();
 }
@@ -635,13 +636,14 @@ const Road kRoads[] = {
              if (value == wait->ProgressBar1->maximum() / 2)
                  lookOnTheWay = look(wait);
          });
-         const bool failed = QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, 20000);
+         const bool failed =
+             QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, Waits::kDeadline);
          return failed && lookOnTheWay ? wait : nullptr;
      }},
     {"PleaseWait after a failed build",
      [](ScriptedDialogs&) -> QWidget* {
          PleaseWait* wait = lonelyBuild();
-         if (!wait || !QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, 20000))
+         if (!wait || !QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, Waits::kDeadline))
              return nullptr;
          return wait;
      }},
@@ -774,7 +776,7 @@ void TestWindowPictures::everyWindow() {
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(window && window->isVisible(), "the road did not end in the window");
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, Waits::kDeadline));
     settle();
     const Look seen = lookOnTheWay ? *lookOnTheWay : look(window);
     const QString path = QDir(pictureFolder()).filePath(fileNameOf(QString::fromLatin1(kRoads[road].name)));
@@ -814,7 +816,7 @@ void TestWindowPictures::checksSeeWhatAPersonSees() {
     window.setCentralWidget(central);
     window.resize(300, 120);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, Waits::kDeadline));
 
     QPalette black = window.palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -5,6 +5,7 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "ScriptedDialogs.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "editor/RichTextDocument.h"
@@ -124,7 +125,7 @@ inline CrossPrint* waitForResult() {
                 CrossPrint* result = Forms::find<CrossPrint>();
                 return result && result->isVisible() && !Forms::isLoaded<PickWords>();
             },
-            60000)) {
+            Waits::kDeadline)) {
         QTest::qFail("the result window never came", __FILE__, __LINE__);
         return nullptr;
     }

@@ -3,6 +3,7 @@
 // failure.
 #include "Driving.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "lists/PickWords.h"
@@ -207,7 +208,8 @@ void TestCrossOptions::makeBestPuzzleWithOneWordLeavesThePickerOpen() {
     QCOMPARE(Module1.CrosswordBestMode, std::int16_t(1));
     QVERIFY(picker->TheWords->selectedItems().isEmpty());
     QVERIFY(!Forms::isLoaded<CrossOption2>());
-    QTest::qWait(50);
+    // The picker's next ticks would start a build.
+    QVERIFY(Waits::forTicks(picker->Timer1, 3));
     QVERIFY(!Forms::isLoaded<PleaseWait>());
     QVERIFY(!Forms::isLoaded<CrossPrint>());
 }
@@ -273,7 +275,7 @@ void TestCrossOptions::timerWithoutRemakeOnlyStops() {
     PleaseWait* window = Forms::show<PleaseWait>();
     QCOMPARE(window->Timer1->interval(), CrosswordTiming::intervals().remakeTick);
     QVERIFY(window->Timer1->isActive());
-    QTRY_VERIFY(!window->Timer1->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), Waits::kDeadline);
     QVERIFY(!Forms::isLoaded<CrossPrint>());
     QVERIFY(window->isVisible());
 }

@@ -2,6 +2,7 @@
 // and by label, "Choose picture..." only for the picture, the preview's squares, and the layouts
 // "Edit as Worksheet" gives both grids, with and without autosizing, on the 800 x 600 screen.
 #include "CrosswordRoad.h"
+#include "Waits.h"
 #include "editor/AddPic.h"
 #include "editor/WorksheetEditor.h"
 
@@ -185,7 +186,7 @@ void TestCrossPrint::choosePictureServesTheCrossword() {
     dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
     dialogs->expectMessage(kAllDone, "All done!");
     clickButton(window, "Command5");
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 5000));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet);
     const QTextDocument* document = sheet->Editor->QuizBox->document();
@@ -209,7 +210,7 @@ void TestCrossPrint::choosePictureAfterARemakeInsertsNothing() {
     QVERIFY(Forms::isLoaded<AddPic>());
     // The pages it would serve go with the remake; the chooser closes without a picture.
     clickButton(window, "Command6");
-    QTRY_VERIFY(!Forms::isLoaded<AddPic>());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::isLoaded<AddPic>(), Waits::kDeadline);
     CrossPrint* again = waitForResult();
     QVERIFY(again);
     QVERIFY(Forms::find<CrossWord>()->CrossImage->pixmap().isNull());
@@ -281,13 +282,14 @@ void TestCrossPrint::firstTickClosesTheProgressWindow() {
     CrossOption2* choice = chooseQuality(openOptions("Farm Animals"));
     QVERIFY(choice);
     clickButton(choice, "Command1");
-    QTRY_VERIFY(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(),
+                             Waits::kDeadline);
     CrossPrint* window = Forms::find<CrossPrint>();
     // Until the tick: the progress window still up, the picker hidden.
     QVERIFY(Forms::find<PleaseWait>()->isVisible());
     QVERIFY(Forms::isLoaded<PickWords>() && !Forms::find<PickWords>()->isVisible());
     QCOMPARE(window->Timer1->interval(), 300);
-    QTRY_VERIFY(!Forms::find<PleaseWait>()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!Forms::find<PleaseWait>()->isVisible(), Waits::kDeadline);
     QVERIFY(!Forms::isLoaded<PickWords>());
     QVERIFY(window->isVisible());
 }

@@ -3,6 +3,7 @@
 // any moment, takes the crossword's other windows with it and leaves the teacher at the main window.
 #include "CrosswordRoad.h"
 #include "DocumentDump.h"
+#include "Waits.h"
 #include "editor/AddPic.h"
 #include "editor/WorksheetEditor.h"
 
@@ -13,8 +14,6 @@
 using namespace CrosswordRoad;
 
 namespace {
-
-constexpr int kDeadline = 60000;
 
 const QStringList kMarked = {"cow", "goat", "horse", "tractor", "rooster", "barn"};
 
@@ -47,7 +46,7 @@ CrossPrint* resultWindow(bool firstTick) {
             return result && result->isVisible() &&
                    (!firstTick || (!Forms::isLoaded<PickWords>() && Forms::find<PleaseWait>()->isHidden()));
         },
-        kDeadline);
+        Waits::kDeadline);
     return came ? Forms::find<CrossPrint>() : nullptr;
 }
 
@@ -126,7 +125,7 @@ void TestCrosswordClosing::closedPreviewKeepsThePuzzle() {
     dialogs->expectMessage(kCreateWorksheet, "Create Worksheet");
     dialogs->expectMessage(kAllDone, "All done!");
     clickButton(result, "Command5");
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, kDeadline));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet);
     const QList<QImage> key = picturesOf(sheet->Editor->AnswerBox1);
@@ -157,11 +156,11 @@ void TestCrosswordClosing::closingThePageWhileItsPictureIsTakenChangesNothing() 
         return Forms::find<NewCross1>();
     };
     QVERIFY(QTest::qWaitFor([&page] { return page() && page()->isVisible() && page()->Timer1->isActive(); },
-                            kDeadline));
+                            Waits::kDeadline));
     GridPage* taken = page();
     closeWindow(taken, CloseBy::TitleBar);
     QVERIFY(Forms::isLoaded(taken) && taken->isVisible());
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, kDeadline));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
     CrosswordWorksheet* sheet = Forms::find<CrosswordWorksheet>();
     QVERIFY(sheet && sheet->isVisible());
     for (RichTextDocument* document : {sheet->Editor->QuizBox, sheet->Editor->AnswerBox1}) {
@@ -201,7 +200,7 @@ void TestCrosswordClosing::closedResultWindowLeavesOnlyTheMainWindow() {
                 CrossPrint* again = Forms::find<CrossPrint>();
                 return again && again != result && again->isVisible();
             },
-            kDeadline));
+            Waits::kDeadline));
         result = resultWindow(!beforeTick);
         QVERIFY(result);
     }
@@ -222,7 +221,7 @@ void TestCrosswordClosing::closedResultWindowLeavesOnlyTheMainWindow() {
     QVERIFY(!Forms::programEnded());
     Title* title = Forms::find<Title>();
     QVERIFY(title && title->isVisible());
-    QVERIFY(QTest::qWaitFor([] { return !Forms::isLoaded<AddPic>(); }, kDeadline));
+    QVERIFY(QTest::qWaitFor([] { return !Forms::isLoaded<AddPic>(); }, Waits::kDeadline));
     settle();
     QVERIFY(!Forms::programEnded());
     QCOMPARE(Driving::visibleWindows(), QStringList{"Title"});

@@ -2,6 +2,7 @@
 // key (and not during the assembly), and the capture and hand-over ticks that take a page's picture for the
 // worksheet without the screen or the system clipboard.
 #include "Driving.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "editor/RichTextDocument.h"
 #include "platform/ClickableLabel.h"
@@ -123,7 +124,7 @@ void TestCrosswordPages::previewClosesOnAClickOrACharacter() {
     page->CrossImage->setGeometry(0, 0, 400, 300);
     page->CrossImage->show();
     page->CrossImage->lower();
-    QVERIFY(QTest::qWaitForWindowExposed(page));
+    QVERIFY(QTest::qWaitForWindowExposed(page, Waits::kDeadline));
     if (action == "square")
         QTest::mouseClick(page->Square[std::size_t(squareIndex(13, 5))], Qt::LeftButton);
     else if (action == "page")
@@ -170,14 +171,14 @@ void TestCrosswordPages::captureTakesThePageAndHandsOver() {
     QCOMPARE(page->Timer1->interval(), CrosswordTiming::intervals().captureTick);
 
     // The capture tick: the picture is handed over, the page stays a moment longer.
-    QTRY_VERIFY(!Module1.CapturePending);
+    QTRY_VERIFY_WITH_TIMEOUT(!Module1.CapturePending, Waits::kDeadline);
     QVERIFY(!RichTextDocument::PastePicture().isNull());
     QCOMPARE(page->Timer1->interval(), CrosswordTiming::intervals().handOverTick);
     QVERIFY(page->isVisible());
     QVERIFY(!Forms::isLoaded<CrosswordWorksheet>());
 
     // The hand-over tick: the page goes, the worksheet comes, the timer stops.
-    QTRY_VERIFY(Forms::isLoaded<CrosswordWorksheet>());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrosswordWorksheet>(), Waits::kDeadline);
     QVERIFY(Forms::find<CrosswordWorksheet>()->isVisible());
     QVERIFY(page->isHidden());
     QVERIFY(!page->Timer1->isActive());
@@ -323,10 +324,10 @@ void TestCrosswordPages::pictureIgnoresWindowsInFrontAndLeavesTheClipboard() {
     front.show();
     front.raise();
     front.activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&front));
+    QVERIFY(QTest::qWaitForWindowExposed(&front, Waits::kDeadline));
     Module1.CapturePending = true;
     page->startCapture();
-    QTRY_VERIFY(!Module1.CapturePending);
+    QTRY_VERIFY_WITH_TIMEOUT(!Module1.CapturePending, Waits::kDeadline);
     QCOMPARE(RichTextDocument::PastePicture(), alone);
     QCOMPARE(QApplication::clipboard()->text(), QString("the teacher's own text"));
 }
@@ -360,10 +361,10 @@ void TestCrosswordPages::answerKeyPageDoesNotRemakeAClosedWorksheet() {
     layOutSmallGrid(page);
     Module1.CapturePending = true;
     page->startCapture();
-    QTRY_VERIFY(!page || page->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(!page || page->isHidden(), Waits::kDeadline);
     QVERIFY(!Forms::isLoaded<CrosswordWorksheet>());
     // Nothing else is open, so the program ends, as when the last window is closed.
-    QTRY_VERIFY(Forms::programEnded());
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline);
 }
 
 QTEST_MAIN(TestCrosswordPages)

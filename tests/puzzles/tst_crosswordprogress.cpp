@@ -2,6 +2,7 @@
 // is on the screen (exposed, then painted), after a bounded wait when the display never shows it; during a
 // long build the bar moves on the screen.
 #include "CrosswordRoad.h"
+#include "Waits.h"
 
 #include <QElapsedTimer>
 #include <QScreen>
@@ -10,8 +11,6 @@
 using namespace CrosswordRoad;
 
 namespace {
-
-constexpr int kDeadline = 60000;
 
 // What happens to the progress window, in order, each noted with whether a build had started then (the
 // result window, whose load runs the build, was loaded). It can also play a display that never shows the
@@ -78,7 +77,7 @@ CrossPrint* resultWindow() {
             CrossPrint* result = Forms::find<CrossPrint>();
             return result && result->isVisible();
         },
-        kDeadline);
+        Waits::kDeadline);
     return came ? Forms::find<CrossPrint>() : nullptr;
 }
 
@@ -138,7 +137,7 @@ void TestCrosswordProgress::buildStartsOnceTheProgressWindowIsPainted() {
         clickButton(choice, "Command1");
         CrossPrint* first = resultWindow();
         QVERIFY(first);
-        QVERIFY(QTest::qWaitFor([] { return Forms::find<PleaseWait>()->isHidden(); }, kDeadline));
+        QVERIFY(QTest::qWaitFor([] { return Forms::find<PleaseWait>()->isHidden(); }, Waits::kDeadline));
         watch = std::make_unique<ProgressWatch>();
         clickButton(first, "Command6");
     } else {
@@ -192,7 +191,7 @@ void TestCrosswordProgress::barMovesOnTheScreenDuringALongBuild() {
             if (value == 21 || value == 101 || value == 181)
                 shownAt[value - 1] = barOnScreen(wait);
         });
-    const bool gaveUp = QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, kDeadline);
+    const bool gaveUp = QTest::qWaitFor([wait] { return wait->Command1->isVisible(); }, Waits::kDeadline);
     disconnect(looking);
     QVERIFY(gaveUp);
     QCOMPARE(wait->Label1->text(), kFailure);
@@ -227,7 +226,7 @@ void TestCrosswordProgress::displayThatNeverShowsTheWindowDelaysTheBuildOnlySoLo
     // "Make Best Puzzle" starts without the teacher; the picker's ticks meanwhile say nothing of the
     // dropped word.
     clickButton(choice, "Command1");
-    QVERIFY(QTest::qWaitFor([] { return Forms::isLoaded<CrossPrint>(); }, kDeadline));
+    QVERIFY(QTest::qWaitFor([] { return Forms::isLoaded<CrossPrint>(); }, Waits::kDeadline));
     QVERIFY2(waited.elapsed() >= 400, qPrintable(QString::number(waited.elapsed())));
     QVERIFY(resultWindow());
     QCOMPARE(watch.first(ProgressWatch::Kind::Painted), -1);

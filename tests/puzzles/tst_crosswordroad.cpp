@@ -5,6 +5,7 @@
 #include "CrosswordChecks.h"
 #include "CrosswordRoad.h"
 #include "CrosswordTestWords.h"
+#include "Waits.h"
 #include "platform/RandomSource.h"
 
 #include <QAction>
@@ -262,24 +263,25 @@ void TestCrosswordRoad::remakeFromTheSameMarks() {
     QVERIFY(!Forms::isLoaded<CrossWord>() && !Forms::isLoaded<NewCross1>() &&
             !Forms::isLoaded<CrossWordFill>());
 
-    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>() != first,
+                             Waits::kDeadline);
     CrossPrint* again = waitForResult();
     QVERIFY(again);
-    QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!wait->isVisible(), Waits::kDeadline);
     QVERIFY(!Module1.RemakePending);
     QCOMPARE(wordsOfThePuzzle(), marked);
     QVERIFY(again->Coloroption[0]->isChecked());
     QCOMPARE(Forms::find<CrossWord>()->backgroundColor(), QColor(Qt::white));
     QVERIFY(Forms::find<CrossWord>() != oldPage.data());
     checkPagesAgree(again);
-    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, 60000));
+    QVERIFY(QTest::qWaitFor([this] { return dialogs->pending() == 0; }, Waits::kDeadline));
 }
 
 void TestCrosswordRoad::orphansMessageOnce() {
     dialogs->expectMessage(kOrphans, "Puzzle Made");
     CrossPrint* result = ownChoice("Lonely Pair", {"aaaaa", "bbbbb"}, {Qt::Key_Home});
     QVERIFY(result);
-    QTRY_COMPARE(dialogs->calls().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(dialogs->calls().size(), 1, Waits::kDeadline);
     QVERIFY(!Module1.PuzzleHasOrphans);
     // Both words are in the puzzle, and neither crosses the other.
     QCOMPARE(wordsOfThePuzzle(), (QSet<int>{1, 2}));
@@ -287,8 +289,8 @@ void TestCrosswordRoad::orphansMessageOnce() {
     // Back from the preview: no second message.
     clickButton(result, "Command1");
     QTest::mouseClick(Forms::find<CrossWord>(), Qt::LeftButton);
-    QVERIFY(Driving::activate(result));
-    QTest::qWait(50);
+    QVERIFY(Driving::activate(result)); // its activation handler has run
+    Waits::dueEvents();
     QCOMPARE(dialogs->calls().size(), 1);
 }
 
@@ -319,10 +321,11 @@ void TestCrosswordRoad::orphansMessageExactlyWhenAWordStandsAlone() {
         RandomSource::global().setSeed(seed);
         ownChoice(list, marked, {}, false);
         QVERIFY(QTest::qWaitFor(
-            [] { return Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(); }, 60000));
+            [] { return Forms::isLoaded<CrossPrint>() && Forms::find<CrossPrint>()->isVisible(); },
+            Waits::kDeadline));
         CrossPrint* result = Forms::find<CrossPrint>();
         // Its first activation shows the message when it is due.
-        QVERIFY(QTest::qWaitForWindowActive(result, 60000));
+        QVERIFY(QTest::qWaitForWindowActive(result, Waits::kDeadline));
         CrosswordInput input;
         input.listWords = Module1.ListWords;
         const QStringList alone = wordsStandingAlone(input, result->Result());
@@ -347,7 +350,7 @@ void TestCrosswordRoad::failedBuild() {
     ownChoice("Lonely Forty", all, {Qt::Key_Home}, false);
     PleaseWait* wait = Forms::find<PleaseWait>();
     QVERIFY(wait);
-    QTRY_VERIFY(wait->Command1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(wait->Command1->isVisible(), Waits::kDeadline);
     // The failure text and its OK; the bar is gone, and no result window ever showed.
     QCOMPARE(wait->Label1->text(), kFailure);
     QVERIFY(wait->ProgressBar1->isHidden());
@@ -356,7 +359,8 @@ void TestCrosswordRoad::failedBuild() {
     QVERIFY(!Forms::isLoaded<CrossWord>());
     QVERIFY(!Forms::isLoaded<CrossWordFill>());
     QVERIFY(Forms::isLoaded<PickWords>() && !Forms::find<PickWords>()->isVisible());
-    QTest::qWait(60); // a result window's tick would have come
+    // The picker's next ticks would start another build.
+    QVERIFY(Waits::forTicks(Forms::find<PickWords>()->Timer1, 3));
     QVERIFY(!Forms::isLoaded<CrossPrint>());
 
     clickButton(wait, "Command1");
@@ -372,11 +376,12 @@ void TestCrosswordRoad::successAfterAFailure() {
     for (const auto& [word, meaning] : lonelyWords(40, 17))
         all << word;
     ownChoice("Lonely Forty", all, {Qt::Key_Home}, false);
-    QTRY_VERIFY(Forms::isLoaded<PleaseWait>() && Forms::find<PleaseWait>()->Command1->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Forms::isLoaded<PleaseWait>() && Forms::find<PleaseWait>()->Command1->isVisible(), Waits::kDeadline);
     clickButton(Forms::find<PleaseWait>(), "Command1");
     CrossPrint* result = bestPuzzle("Farm Animals");
     QVERIFY(result);
-    QTest::qWait(60);
+    Waits::dueEvents();
     QVERIFY(result->isVisible());
     QVERIFY(!Forms::find<PleaseWait>()->isVisible());
     QVERIFY(Forms::find<PleaseWait>()->ProgressBar1->isVisible() ||

@@ -5,6 +5,7 @@
 #include "Driving.h"
 #include "LibreOffice.h"
 #include "ListFileLines.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "editor/WorksheetEditor.h"
@@ -112,7 +113,7 @@ void TestWordSearchRoad::wholeRoad() {
     clickButton(heading, "Command1");
     PickWords* picker = Forms::find<PickWords>();
     QVERIFY(picker && picker->isVisible());
-    QTRY_COMPARE(int(dialogs->calls().size()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(dialogs->calls().size()), 1, Waits::kDeadline);
     QStringList words;
     if (marked.isEmpty()) {
         dialogs->expectYesNo(Answer::Yes, kQuestion, "Word Search Words");
@@ -145,7 +146,7 @@ void TestWordSearchRoad::wholeRoad() {
 
     PuzzleSize* size = Forms::find<PuzzleSize>();
     QVERIFY(size && size->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(size));
+    QVERIFY(QTest::qWaitForWindowExposed(size, Waits::kDeadline));
     for (int i = 0; i < std::abs(widthClicks); ++i)
         clickArrow(size->VScrollx, widthClicks > 0);
     for (int i = 0; i < std::abs(heightClicks); ++i)

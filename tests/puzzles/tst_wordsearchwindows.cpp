@@ -6,6 +6,7 @@
 #include "Driving.h"
 #include "ListFileLines.h"
 #include "PdfText.h"
+#include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/Title.h"
 #include "editor/WorksheetEditor.h"
@@ -211,7 +212,7 @@ void TestWordSearchWindows::optionLabels() {
 // The check box stands in the blanks at the start of its label and takes its own clicks.
 void TestWordSearchWindows::checkBoxInItsLabel() {
     QuizOptions* options = Forms::show<QuizOptions>();
-    QVERIFY(QTest::qWaitForWindowExposed(options));
+    QVERIFY(QTest::qWaitForWindowExposed(options, Waits::kDeadline));
     ClickableLabel* label = options->Label3[0];
     const QRect box(options->Check1->mapTo(options, QPoint(0, 0)), options->Check1->size());
     const QRect text(label->mapTo(options, QPoint(0, 0)), label->size());
@@ -287,7 +288,7 @@ void TestWordSearchWindows::optionsGoBackToThePicker() {
     PickWords* picker = Forms::find<PickWords>();
     QVERIFY(picker && picker->isVisible());
     QVERIFY(!Forms::isLoaded<QuizOptions>());
-    QTRY_COMPARE(int(dialogs->calls().size()), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(int(dialogs->calls().size()), 1, Waits::kDeadline);
     // The list afresh: every usable word, none marked.
     QCOMPARE(rowTexts(picker->TheWords), (QStringList{"word1", "word2", "word3"}));
     QVERIFY(picker->TheWords->selectedItems().isEmpty());
@@ -332,7 +333,7 @@ void TestWordSearchWindows::sizeArrows() {
     QFETCH(int, lower);
     QFETCH(QString, shown);
     PuzzleSize* size = Forms::show<PuzzleSize>();
-    QVERIFY(QTest::qWaitForWindowExposed(size));
+    QVERIFY(QTest::qWaitForWindowExposed(size, Waits::kDeadline));
     QScrollBar* scroll = control<QScrollBar>(size, bar);
     for (int i = 0; i < upper; ++i)
         clickArrow(scroll, true);
@@ -543,7 +544,7 @@ void TestWordSearchWindows::gridGrowsAndKeyFollows() {
     Module1.PuzzleAcross = 0;
     Module1.ProgramPath = folder->path();
     PuzzleSize* size = Forms::show<PuzzleSize>();
-    QVERIFY(QTest::qWaitForWindowExposed(size));
+    QVERIFY(QTest::qWaitForWindowExposed(size, Waits::kDeadline));
     for (int i = 0; i < 10; ++i) {
         clickArrow(size->VScrollx, false);
         clickArrow(size->VScrolly, false);
