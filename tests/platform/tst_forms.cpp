@@ -67,11 +67,6 @@ public:
     void Form_Load() override { Forms::unload(this); }
 };
 
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
 
 class TestForms : public QObject {
@@ -103,7 +98,7 @@ private slots:
 
 void TestForms::init() {
     Forms::reset();
-    settle();
+    Waits::dueEvents();
     gFirst = {};
     gSecond = {};
 }
@@ -111,7 +106,7 @@ void TestForms::init() {
 void TestForms::cleanup() {
     Forms::reset();
     Forms::setQuitHandler({});
-    settle();
+    Waits::dueEvents();
 }
 
 void TestForms::getCreatesOnceAndRunsFormLoad() {
@@ -138,7 +133,7 @@ void TestForms::unloadThenGetMakesAFreshWindow() {
     Forms::unload<FirstWindow>();
     QVERIFY(!Forms::isLoaded<FirstWindow>());
     QVERIFY(!old->isVisible());
-    settle();
+    Waits::dueEvents();
     QVERIFY(old.isNull());
     FirstWindow* fresh = Forms::get<FirstWindow>();
     QCOMPARE(fresh->text, QString("first"));
@@ -150,7 +145,7 @@ void TestForms::unloadInsideOwnHandler() {
     QTest::mouseClick(w->button, Qt::LeftButton);
     QCOMPARE(gFirst.seenInHandler, QString("Go"));
     QVERIFY(!Forms::isLoaded<FirstWindow>());
-    settle();
+    Waits::dueEvents();
     QVERIFY(w.isNull());
 }
 
@@ -176,7 +171,7 @@ void TestForms::showFreshReplacesALoadedWindow() {
     QVERIFY(fresh->isVisible());
     QCOMPARE(Forms::find<FirstWindow>(), fresh);
     QVERIFY(!old->isVisible());
-    settle();
+    Waits::dueEvents();
     QVERIFY(old.isNull());
     QVERIFY(!quit);
     QVERIFY(!Forms::programEnded());
@@ -239,7 +234,7 @@ void TestForms::closingAsksTheWindow() {
     QCOMPARE(AskedWindow::asked, 1);
     QCOMPARE(Forms::isLoaded<AskedWindow>(), keep);
     QVERIFY(window->isHidden());
-    settle();
+    Waits::dueEvents();
     QCOMPARE(!window.isNull(), keep);
     QVERIFY(!Forms::programEnded());
 }
@@ -273,7 +268,7 @@ void TestForms::lastVisibleWindowGoingAwayEndsProgram() {
         Forms::unload(second);
     else
         second->hide();
-    settle();
+    Waits::dueEvents();
     QVERIFY(Forms::programEnded());
     QCOMPARE(quitCode, 0);
     QVERIFY(!Forms::isLoaded<SecondWindow>());
@@ -287,11 +282,11 @@ void TestForms::movingOnToTheNextWindowKeepsProgram() {
     // the next window.
     Forms::show<SecondWindow>();
     Forms::unload(first);
-    settle();
+    Waits::dueEvents();
     SecondWindow* second = Forms::find<SecondWindow>();
     second->hide();
     Forms::show<FirstWindow>();
-    settle();
+    Waits::dueEvents();
     QVERIFY(!quit);
     QVERIFY(!Forms::programEnded());
     QVERIFY(Forms::isLoaded<FirstWindow>() && Forms::isLoaded<SecondWindow>());
@@ -303,7 +298,7 @@ void TestForms::openDialogKeepsProgramUntilItCloses() {
     box.setModal(true);
     box.show();
     Forms::unload<FirstWindow>();
-    settle(); // runs the end check that the unload started
+    Waits::dueEvents(); // runs the end check that the unload started
     QVERIFY(!Forms::programEnded());
     box.hide();
     QTRY_VERIFY_WITH_TIMEOUT(Forms::programEnded(), Waits::kDeadline);
