@@ -104,7 +104,7 @@ private:
     int placedMark_ = 0;
     double bestModeProgress_ = 0;
     bool buildFailed_ = false;
-    bool puzzleHasOrphans_ = false;
+    bool countedUncrossedWords_ = false;
     int uncrossedCount_ = 0;
     int k_ = 0;
 
@@ -247,7 +247,7 @@ CrosswordResult CrosswordBuilder::result() const {
     out.WorksheetOrder = order_;
     out.ChosenFlags = chosenFlags_;
     out.wordCount = n_;
-    out.PuzzleHasOrphans = puzzleHasOrphans_;
+    out.countedUncrossedWords = countedUncrossedWords_;
     out.BuildFailed = buildFailed_;
     out.AttemptCount = attemptCount_;
     out.totalAttempts = totalAttempts_;
@@ -371,7 +371,7 @@ bool CrosswordBuilder::BuildPuzzle() {
     if (!CheckGridNotEmpty())
         return false;
     if (!bestMode_ && uncrossedCount_ > 0)
-        puzzleHasOrphans_ = true;
+        countedUncrossedWords_ = true;
     return true;
 }
 
@@ -720,6 +720,8 @@ bool HasUncrossedWords(const CrosswordInput& input, const CrosswordResult& resul
         const int length = static_cast<int>(input.listWords[result.WorksheetOrder[p]].size());
         words.push_back({x, y, length, placement.Direction});
     }
+    if (words.size() < 2)
+        return false;
     auto forCells = [](const Cells& w, auto&& f) {
         for (int j = 0; j < w.length; ++j)
             f(w.direction == CrosswordDirection::Across ? w.x + j : w.x,

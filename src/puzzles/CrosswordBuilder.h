@@ -93,11 +93,13 @@ struct CrosswordResult {
     WordNumbers WorksheetOrder{};         // positions 1..wordCount: the list index of each word
     WordNumbers ChosenFlags{};            // the marks after the build (the shuffle clears them)
     int wordCount = 0;                    // n: the positions in WorksheetOrder
-    bool PuzzleHasOrphans = false;        // its own count left words uncrossed (see HasUncrossedWords)
-    bool BuildFailed = false;             // the build gave up: show the failure text, no result
-    int AttemptCount = 0;                 // the build's AttemptCount when it ended
-    int totalAttempts = 0;                // every attempt made, the accepted one included
-    bool numbered = false;                // NumberClues has turned the start keys into clue numbers
+    // The build's own count (UncrossedCount) still held uncrossed words when the puzzle was accepted. It
+    // decides nothing the teacher sees: whether the orphans notice is due is HasUncrossedWords.
+    bool countedUncrossedWords = false;
+    bool BuildFailed = false; // the build gave up: show the failure text, no result
+    int AttemptCount = 0;     // the build's AttemptCount when it ended
+    int totalAttempts = 0;    // every attempt made, the accepted one included
+    bool numbered = false;    // NumberClues has turned the start keys into clue numbers
 
     bool hasLetter(int x, int y) const { return !LetterGrid[x][y].isNull(); }
 };
@@ -116,10 +118,10 @@ CrosswordResult BuildCrossword(const CrosswordInput& input, RandomSource& random
 // 0.8 Q on any complete attempt is accepted). At a = Int(Q/3) it is n + 1: that attempt is always rejected.
 int RequiredCrossings(int attemptCount, int quality, int wordCount);
 
-// Whether the teacher is told that the accepted puzzle has orphans: in normal mode, when a placed word shares
-// no square with any other word. The build's own count, which it keeps for its acceptance, leaves the first
-// word out and takes a forced word as crossed once a later orphan crosses anything; best mode accepts its
-// forced words without the notice.
+// Whether the teacher is told that the accepted puzzle has orphans: in normal mode, when one of two or more
+// placed words shares no square with any other word (a word alone in its puzzle has nothing to cross). The
+// build's own count, which it keeps for its acceptance, leaves the first word out and takes a forced word as
+// crossed once a later orphan crosses anything; best mode accepts its forced words without the notice.
 bool HasUncrossedWords(const CrosswordInput& input, const CrosswordResult& result);
 
 // Module1's words, marks, counts, quality and mode as the build reads them.

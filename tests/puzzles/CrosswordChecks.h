@@ -118,6 +118,9 @@ inline QString crosswordFault(const CrosswordInput& input, const CrosswordResult
 // The placed words that share no square with any other placed word, in word order.
 inline QStringList wordsStandingAlone(const CrosswordInput& input, const CrosswordResult& result) {
     const std::vector<PlacedWord> placed = placedWords(input, result);
+    // A word alone in its puzzle had nothing to cross.
+    if (placed.size() < 2)
+        return {};
     auto covers = [](const PlacedWord& w, int x, int y) {
         return w.x <= x && x <= w.lastX() && w.y <= y && y <= w.lastY();
     };

@@ -64,7 +64,7 @@ public:
         result.WorksheetOrder = WorksheetOrder;
         result.ChosenFlags = ChosenFlags;
         result.wordCount = std::max(n, 0);
-        result.PuzzleHasOrphans = PuzzleHasOrphans;
+        result.countedUncrossedWords = PuzzleHasOrphans;
         result.BuildFailed = BuildFailed == 1;
         result.AttemptCount = AttemptCount;
         result.totalAttempts = TotalAttempts;

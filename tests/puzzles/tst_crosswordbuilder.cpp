@@ -64,9 +64,9 @@ QString resultText(const CrosswordResult& result, const RecordingProgress& progr
         flags << QString::number(result.ChosenFlags[i]);
     }
     text += QStringLiteral("order %1\nflags %2\n").arg(order.join(u' '), flags.join(u' '));
-    text += QStringLiteral("n %1 orphans %2 failed %3 attempts %4 total %5\n")
+    text += QStringLiteral("n %1 counted uncrossed %2 failed %3 attempts %4 total %5\n")
                 .arg(result.wordCount)
-                .arg(result.PuzzleHasOrphans)
+                .arg(result.countedUncrossedWords)
                 .arg(result.BuildFailed)
                 .arg(result.AttemptCount)
                 .arg(result.totalAttempts);
@@ -219,7 +219,8 @@ void TestCrosswordBuilder::aSingleWordStandsDownInTheMiddle() {
             const CrosswordResult result = build(input, seed);
             QVERIFY(!result.BuildFailed);
             QCOMPARE(result.totalAttempts, 1);
-            QCOMPARE(result.PuzzleHasOrphans, false);
+            // Alone in its puzzle, it has nothing to cross: no orphans notice.
+            QVERIFY(!HasUncrossedWords(input, result));
             const std::vector<PlacedWord> placed = placedWords(input, result);
             QCOMPARE(placed.size(), std::size_t{1});
             QCOMPARE(placed[0].direction, CrosswordDirection::Down);
@@ -257,7 +258,8 @@ void TestCrosswordBuilder::wordsThatCannotCrossAreAcceptedFromFourFifthsOfTheBud
         QVERIFY(!result.BuildFailed);
         QCOMPARE(result.AttemptCount, firstFree);
         QCOMPARE(result.totalAttempts, firstFree + 1);
-        QVERIFY(result.PuzzleHasOrphans);
+        QVERIFY(result.countedUncrossedWords);
+        QVERIFY(HasUncrossedWords(input, result));
         QCOMPARE(placedCount(result), static_cast<int>(words.size()));
         QVERIFY(crosswordFault(input, result).isEmpty());
     }
@@ -304,8 +306,10 @@ void TestCrosswordBuilder::theAttemptAtAThirdOfTheBudgetIsAlwaysRejected() {
         const CrosswordResult result = build(input, seed);
         if (!result.BuildFailed)
             acceptedAt.insert(result.AttemptCount);
-        if (!result.BuildFailed && 3 * result.AttemptCount <= quality)
-            QVERIFY(!result.PuzzleHasOrphans);
+        if (!result.BuildFailed && 3 * result.AttemptCount <= quality) {
+            QVERIFY(!result.countedUncrossedWords);
+            QVERIFY(!HasUncrossedWords(input, result));
+        }
     }
     QVERIFY(!acceptedAt.count(quality / 3));
     // The words cross often enough for the neighbouring counts to come up.
@@ -375,7 +379,7 @@ void TestCrosswordBuilder::bestModeForcesUncrossableWordsInOnlyForLongLists() {
         const CrosswordResult result = build(input, seed);
         QVERIFY(!result.BuildFailed);
         QCOMPARE(placedCount(result), placed);
-        QVERIFY(!result.PuzzleHasOrphans);
+        QVERIFY(!HasUncrossedWords(input, result));
         QVERIFY(crosswordFault(input, result).isEmpty());
     }
 }
@@ -494,7 +498,7 @@ void TestCrosswordBuilder::exactPuzzleForASeededSource() {
         order << words[result.WorksheetOrder[p] - 1];
     QCOMPARE(order.join(u' '), QStringLiteral("apple cherry banana grape peach mango plum lemon"));
     QCOMPARE(result.AttemptCount, 11);
-    QCOMPARE(result.PuzzleHasOrphans, false);
+    QCOMPARE(result.countedUncrossedWords, false);
     QCOMPARE(progress.values.size(), 11);
     // Start keys are word positions: apple (1) down at column 15, row 13; banana (3) across from column 14.
     QCOMPARE(result.ClueNumberGrid[15][13], 1);
@@ -532,7 +536,7 @@ void TestCrosswordBuilder::orphansNoticeForAWordThatMeetsNoOther() {
         QCOMPARE(placedCount(result), 3);
         QVERIFY2(alone.contains("moon"), qPrintable(gridText(result)));
         QVERIFY2(HasUncrossedWords(input, result), qPrintable(QString("seed %1").arg(seed)));
-        missedByTheCount += !result.PuzzleHasOrphans;
+        missedByTheCount += !result.countedUncrossedWords;
     }
     if (!bestMode)
         QVERIFY(missedByTheCount > 0); // the puzzles of the example are among them
@@ -553,6 +557,10 @@ void TestCrosswordBuilder::orphansNoticeExactlyWhenAWordStandsAlone_data() {
         mixed.append({madeUpWords(engine(), 12, 20, 3, 9), q, false});
     }
     crossing.append({wordFamilies(), 120, false});
+    QList<Case> single;
+    for (int q : {20, 120, 200})
+        for (const char* word : {"a", "harvest", "abcdefghijklmnopq"})
+            single.append({{word}, q, false});
     crossing.append({madeUpWords(engine(), 30, 4, 4, 12), 120, false});
     for (int q : {20, 120})
         best.append({twoAlphabetWords(engine()), q, true});
@@ -560,6 +568,7 @@ void TestCrosswordBuilder::orphansNoticeExactlyWhenAWordStandsAlone_data() {
     QTest::addRow("two alphabets") << twoAlphabets << true;
     QTest::addRow("words that meet only some others") << mixed << true;
     QTest::addRow("words that cross readily") << crossing << false;
+    QTest::addRow("one word") << single << false;
     QTest::addRow("best mode") << best << false;
 }
 

@@ -306,6 +306,8 @@ void TestCrosswordRoad::orphansMessageExactlyWhenAWordStandsAlone_data() {
         << "Cat Tack Moon Noon" << QStringList{"cat", "tack", "moon", "noon"} << "never";
     QTest::addRow("farm words") << "Farm Animals" << QStringList{"cow", "goat", "horse", "tractor", "rooster"}
                                 << "never";
+    // A word alone in its puzzle has nothing to cross.
+    QTest::addRow("one word") << "Farm Animals" << QStringList{"tractor"} << "never";
     QStringList twoAlphabets;
     for (const auto& [word, clue] : twoAlphabetList())
         twoAlphabets << word;
@@ -328,6 +330,7 @@ void TestCrosswordRoad::orphansMessageExactlyWhenAWordStandsAlone() {
         QVERIFY(QTest::qWaitForWindowActive(result, Waits::kDeadline));
         CrosswordInput input;
         input.listWords = Module1.ListWords;
+        QCOMPARE(placedWords(input, result->Result()).size(), std::size_t(marked.size()));
         const QStringList alone = wordsStandingAlone(input, result->Result());
         const QStringList expected = alone.isEmpty() ? QStringList{} : QStringList{kOrphans};
         QVERIFY2(dialogs->messageTexts() == expected,
