@@ -314,6 +314,11 @@ bool PickWords::ShowActivityWindow() {
 }
 
 void PickWords::ShowCrosswordProgress() {
+    // The build starts at a later tick, once the progress window has been painted; a click meanwhile
+    // (Back, Quit, "Done" again) would leave that window with no build and no way out.
+    setEnabled(false);
+    Back->setEnabled(false);
+    Quit->setEnabled(false);
     // Fresh ones: a grid page or progress window left from an earlier crossword keeps its squares and its
     // progress maximum.
     Forms::unload<CrossWord>();
@@ -335,6 +340,10 @@ void PickWords::BestChoice() {
     Module1.ChosenWordCount = MarkedCount;
     ShowCrosswordProgress();
     CrosswordStartPending = 1;
+}
+
+void PickWords::Form_QueryUnload(bool& Cancel) {
+    Cancel = !isEnabled();
 }
 
 void PickWords::Timer1_Timer() {

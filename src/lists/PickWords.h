@@ -35,6 +35,9 @@ class PickWords : public QMainWindow, public Form {
 public:
     PickWords();
     void Form_Load() override;
+    // Once a crossword build is asked for, the title-bar button does nothing: the build starts at a later
+    // tick, and the crossword windows unload the picker.
+    void Form_QueryUnload(bool& Cancel) override;
 
     MarkingList* TheWords = nullptr;
     QListWidget* TheDefs = nullptr; // hidden: the meanings, row for row
@@ -74,7 +77,7 @@ private:
     // yet, and the picker then stays open.
     bool ShowActivityWindow();
     // "Done" and BestChoice for a crossword: the solved-grid window CrossWord is loaded and the progress
-    // window PleaseWait shown.
+    // window PleaseWait shown. From then on the picker takes no input.
     void ShowCrosswordProgress();
     // The tick that starts a crossword build shows the builder CrossPrint; false while it is not part of
     // the program yet.

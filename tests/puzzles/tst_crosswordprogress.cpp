@@ -107,6 +107,8 @@ private slots:
     void buildStartsOnceTheProgressWindowIsPainted();
     void barMovesOnTheScreenDuringALongBuild();
     void displayThatNeverShowsTheWindowDelaysTheBuildOnlySoLong();
+    void pickerTakesNoInputUntilTheBuildStarts_data();
+    void pickerTakesNoInputUntilTheBuildStarts();
 };
 
 void TestCrosswordProgress::init() {
@@ -231,6 +233,70 @@ void TestCrosswordProgress::displayThatNeverShowsTheWindowDelaysTheBuildOnlySoLo
     QVERIFY(resultWindow());
     QCOMPARE(watch.first(ProgressWatch::Kind::Painted), -1);
     QVERIFY(dialogs->calls().isEmpty());
+}
+
+// From "Done" or "Make Best Puzzle" until the build starts, the picker stays on the screen but takes no
+// input: its ways out would leave "Please wait..." with no build and no way on.
+void TestCrosswordProgress::pickerTakesNoInputUntilTheBuildStarts_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QString>("wayOut");
+    for (const char* road : {"own", "best"}) {
+        QTest::addRow("%s, Back to Main Screen", road) << road << "back";
+        QTest::addRow("%s, Quit", road) << road << "quit";
+        QTest::addRow("%s, title-bar button", road) << road << "close";
+        QTest::addRow("%s, Done again", road) << road << "done";
+    }
+}
+
+void TestCrosswordProgress::pickerTakesNoInputUntilTheBuildStarts() {
+    QFETCH(QString, road);
+    QFETCH(QString, wayOut);
+    // A display that does not show the progress window: the build waits for it until the test lets it go.
+    CrosswordTiming::intervals().exposeWait = 24 * 60 * 60 * 1000;
+    ProgressWatch watch;
+    watch.neverExposed = true;
+    CrossOption2* choice = chooseQuality(openOptions("Farm Animals"));
+    QVERIFY(choice);
+    QPointer<PickWords> picker;
+    if (road == "best") {
+        clickButton(choice, "Command1");
+        picker = Forms::find<PickWords>();
+    } else {
+        clickButton(choice, "Command2");
+        picker = Forms::find<PickWords>();
+        QVERIFY(picker);
+        for (const QString& word : {"cow", "goat", "horse", "tractor", "rooster"})
+            clickRow(picker->TheWords, word);
+        clickButton(picker, "Command2");
+    }
+    QVERIFY(picker);
+    const QPointer<PleaseWait> wait = Forms::find<PleaseWait>();
+    QVERIFY(wait && wait->isVisible());
+    // Its timer ticks on, waiting for the progress window; two more ticks and still no build.
+    QVERIFY(Waits::forTicks(picker->Timer1, 2));
+    QVERIFY(!Forms::isLoaded<CrossPrint>());
+
+    if (wayOut == "back")
+        picker->Back->trigger();
+    else if (wayOut == "quit")
+        picker->Quit->trigger();
+    else if (wayOut == "close")
+        picker->windowHandle()->close();
+    else
+        QTest::mouseClick(picker->Command2, Qt::LeftButton);
+    Waits::dueEvents();
+    QVERIFY(!Forms::programEnded());
+    QVERIFY(Forms::isLoaded<PickWords>() && picker->isVisible());
+    QVERIFY(wait && wait->isVisible() && Forms::find<PleaseWait>() == wait);
+    QVERIFY(!Forms::isLoaded<Title>());
+    QVERIFY(dialogs->calls().isEmpty());
+
+    // Once the build may start, it does: the result window comes and the picker is gone.
+    CrosswordTiming::intervals().exposeWait = 0;
+    QVERIFY(resultWindow());
+    QVERIFY(QTest::qWaitFor([&picker] { return picker.isNull(); }, Waits::kDeadline));
+    QVERIFY(!Forms::isLoaded<Title>());
+    QVERIFY(!Forms::programEnded());
 }
 
 QTEST_MAIN(TestCrosswordProgress)
