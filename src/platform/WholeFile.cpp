@@ -1,15 +1,37 @@
 #include "platform/WholeFile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+// Why the file at `path` must not be replaced, or nothing when it may be (or is not there yet). A file the
+// teacher made read-only stays as it is, although the folder would let us replace it.
+QString refusal(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (info.isDir())
+        return QStringLiteral("it is a folder");
+    if (!info.isFile())
+        return QStringLiteral("it is not a plain file");
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0)
+        return {};
+    if (errno == EROFS)
+        return QStringLiteral("the disk it is on is read-only");
+    return QStringLiteral("it is read-only");
+}
+
+} // namespace
 
 namespace WholeFile {
 
 QString write(const QString& path, const QByteArray& bytes) {
-    // A file the teacher made read-only stays as it is, although the folder would let us replace it.
-    const QFileInfo info(path);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return QStringLiteral("it is read-only or not a plain file");
+    if (const QString why = refusal(path); !why.isEmpty())
+        return why;
     QSaveFile file(path);
     // Unbuffered, every write reaches the file at once, and the one that fails says why ("No space left on
     // device"); a buffered write that stops part-way is reported without a reason.

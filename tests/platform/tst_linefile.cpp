@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 class TestLineFile : public QObject {
     Q_OBJECT
@@ -23,7 +24,8 @@ private slots:
     void readFolderFails();
     void failedWriteLeavesOldFile_data();
     void failedWriteLeavesOldFile();
-    void readOnlyFileIsNotReplaced();
+    void fileThatMayNotBeReplacedStays_data();
+    void fileThatMayNotBeReplacedStays();
     void readOnlyFolderReportsFailure();
     void writeIntoMissingFolderReportsFailure();
 };
@@ -173,14 +175,50 @@ void TestLineFile::failedWriteLeavesOldFile() {
     QCOMPARE(folder.readBytes("disk/f.dat"), expected);
 }
 
-void TestLineFile::readOnlyFileIsNotReplaced() {
+// A file that may not be replaced stays as it was, and the message says why.
+void TestLineFile::fileThatMayNotBeReplacedStays_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("why");
+    QTest::addRow("read-only file") << "read-only file"
+                                    << "it is read-only";
+    QTest::addRow("read-only disk") << "read-only disk"
+                                    << "the disk it is on is read-only";
+    QTest::addRow("a folder of that name") << "folder"
+                                           << "it is a folder";
+    QTest::addRow("a pipe of that name") << "pipe"
+                                         << "it is not a plain file";
+}
+
+void TestLineFile::fileThatMayNotBeReplacedStays() {
+    QFETCH(QString, kind);
+    QFETCH(QString, why);
     TestProgramFolder folder;
-    folder.writeBytes("f.dat", "old\r\n");
-    QFile::setPermissions(folder.filePath("f.dat"), QFile::ReadOwner | QFile::ReadUser);
-    if (QFileInfo(folder.filePath("f.dat")).isWritable())
-        QSKIP("running with privileges that ignore file permissions");
-    QVERIFY(!LineFile::write(folder.filePath("f.dat"), {"new"}).isEmpty());
-    QCOMPARE(folder.readBytes("f.dat"), QByteArray("old\r\n"));
+    QDir(folder.path()).mkdir("disk");
+    std::unique_ptr<SmallDisk> disk;
+    if (kind == "read-only disk") {
+        disk = std::make_unique<SmallDisk>(folder.filePath("disk"));
+        if (!disk->mounted())
+            QSKIP(qPrintable("no tmpfs can be mounted here: " + disk->error()));
+    }
+    const QString path = folder.filePath("disk/f.dat");
+    if (kind == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("disk/f.dat"));
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        folder.writeBytes("disk/f.dat", "old\r\n");
+        if (kind == "read-only disk")
+            QVERIFY(disk->makeReadOnly());
+        else
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+        if (kind == "read-only file" && QFileInfo(path).isWritable())
+            QSKIP("running with privileges that ignore file permissions");
+    }
+    const QStringList before = QDir(folder.filePath("disk")).entryList(QDir::AllEntries | QDir::Hidden);
+    QCOMPARE(LineFile::write(path, {"new"}), path + " cannot be written: " + why);
+    if (QFileInfo(path).isFile())
+        QCOMPARE(folder.readBytes("disk/f.dat"), QByteArray("old\r\n"));
+    QCOMPARE(QDir(folder.filePath("disk")).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 void TestLineFile::readOnlyFolderReportsFailure() {

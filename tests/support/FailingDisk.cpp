@@ -59,6 +59,11 @@ SmallDisk::~SmallDisk() {
         QDir::setCurrent(folder_);
 }
 
+bool SmallDisk::makeReadOnly() {
+    return mounted_ && ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs",
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 qint64 SmallDisk::room() const {
     struct statvfs disk {};
     if (::statvfs(QFile::encodeName(folder_).constData(), &disk) != 0)

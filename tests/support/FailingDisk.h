@@ -46,6 +46,8 @@ public:
     bool leaveRoom(qint64 bytes);
     // Takes the filler away again.
     void freeRoom();
+    // Mounts the disk again read-only, with what it holds; false when it could not.
+    bool makeReadOnly();
 
     static constexpr const char* kFillerFolder = "filler";
 
