@@ -288,10 +288,10 @@ void TestCodeForm::menus() {
     QCOMPARE(toolCaptions(form), (QStringList{"Print", "Clipart", "Save", "QuickWord", "Key", "Quit"}));
     QCOMPARE(editor->About->text(), QString("About This Program"));
     editor->About->trigger();
-    settle();
+    Waits::dueEvents();
     QVERIFY(!Forms::isLoaded<AboutForm>()); // the entry has no action of its own
     editor->Back->trigger();
-    settle();
+    Waits::dueEvents();
     QVERIFY(!Forms::isLoaded<CodeForm>());
     QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
 }

@@ -495,7 +495,7 @@ void TestQuizForm::newQuizWhileAReopenedWorksheetIsOpen() {
     QuizForm* quiz = Forms::find<QuizForm>();
     QVERIFY(quiz && quiz != old && quiz->isVisible());
     QVERIFY(old.isNull() || !old->isVisible());
-    settle();
+    Waits::dueEvents();
     QVERIFY(old.isNull());
     QCOMPARE(quiz->windowTitle(), QString("Quiz Form"));
     QVERIFY(quiz->Editor->QuizBox->Text().startsWith(expectedHeader("Animals Quiz", kMatching)));
@@ -513,7 +513,7 @@ void TestQuizForm::anotherSavedWorksheetWhileOneIsOpen() {
     QVERIFY(second && second != first && second->isVisible());
     QCOMPARE(second->Editor->QuizBox->Text(), QString("second words"));
     QCOMPARE(second->windowTitle(), QString("Second.rtf"));
-    settle();
+    Waits::dueEvents();
     QVERIFY(first.isNull());
 }
 

@@ -94,7 +94,7 @@ void TestQuizOptions3::eachVisitStartsWithTheFirstFormat() {
     QuizOptions3* step = Forms::show<QuizOptions3>();
     click(step->FillYes);
     click(control<QPushButton>(step, "Command2"));
-    settle();
+    Waits::dueEvents();
     step = Forms::show<QuizOptions3>();
     QVERIFY(step->MC->isChecked());
     QVERIFY(!step->FillYes->isChecked());

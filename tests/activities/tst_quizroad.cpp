@@ -110,7 +110,7 @@ void TestQuizRoad::wholeRoad() {
 
     // Back on the main window, the worksheet and then its key reopen with the same text.
     editor->Back->trigger();
-    settle();
+    Waits::dueEvents();
     openSaved("Farm Sheet.rtf");
     QuizForm* reopened = Forms::find<QuizForm>();
     QVERIFY(reopened && reopened->isVisible());
@@ -121,7 +121,7 @@ void TestQuizRoad::wholeRoad() {
     QVERIFY(Forms::find<Title>() && Forms::find<Title>()->isVisible());
 
     reopened->Editor->Back->trigger();
-    settle();
+    Waits::dueEvents();
     openSaved("Farm Sheet(Answer Key).rtf");
     reopened = Forms::find<QuizForm>();
     QVERIFY(reopened && reopened->isVisible());

@@ -767,7 +767,7 @@ void TestRiddleChoosers::theRiddleFile() {
         click(chooser->Image2);
         QCOMPARE(dialogs->calls().size(), notice.isEmpty() ? 0 : 1);
         Forms::unload(chooser);
-        settle();
+        Waits::dueEvents();
     }
 }
 

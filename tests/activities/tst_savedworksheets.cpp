@@ -248,7 +248,7 @@ void TestSavedWorksheets::rowsStayOnOneLine() {
             files << SavedFile{folder->filePath("worksheets/" + name + "(Answer Key).rtf"),
                                editor->answerDocument()->Text(), QString()};
         Forms::unload(window);
-        settle();
+        Waits::dueEvents();
     };
     QList<Format> sheets(std::begin(kFormats), std::end(kFormats));
     sheets.append(QList<Format>(std::begin(kWordGames), std::end(kWordGames)));

@@ -28,7 +28,6 @@
 #include "lists/MakeNewList.h"
 #include "platform/Caption.h"
 #include "platform/Forms.h"
-#include "platform/TextCodec.h"
 #include "state/Module1.h"
 
 #include <QDir>
@@ -62,10 +61,11 @@ QList<ListContent> backedUpLists() {
             numberedList("Older Colors", 160, "older colour ")};
 }
 
+// The bytes of a file of `lines`, all plain ASCII here.
 QByteArray crlf(const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
-        bytes += Cp1252::encode(line) + "\r\n";
+        bytes += line.toLatin1() + "\r\n";
     return bytes;
 }
 
@@ -449,27 +449,28 @@ QString TestFailedWrites::target(const QString& writer) const {
 }
 
 QByteArray TestFailedWrites::expectedAfter(const QString& writer) const {
-    const QStringList lines = listFileLines(lists());
-    const ListFile::WordPairs colors = ListFile::ListPairs(lines, "Colors");
     if (writer == "answer key")
         return expectedKey;
     if (isWorksheetWriter(writer))
         return expectedSheet;
+    // The list files as they must read afterwards, spelt out from the lists: a list saved by its editor
+    // moves to the end of the file, a new one is added there.
+    const ListContent farm = lists()[0];
+    const ListContent colors = lists()[1];
+    const ListContent weather = lists()[2];
     if (writer.startsWith("new list"))
-        return crlf(ListFile::AfterSaveNew(lines, {"<New List>", "Weather", "rain", "wet"}));
+        return crlf(listFileLines({farm, colors, weather, {"Weather", {{"rain", "wet"}}}}));
     if (writer == "edited list") {
-        QStringList words = colors.words;
-        QStringList meanings = colors.meanings;
-        words.removeAt(1);
-        meanings.removeAt(1);
-        return crlf(ListFile::AfterSaveEdited(lines, "Colors", "Colors", words, meanings));
+        ListContent edited = colors;
+        edited.pairs.removeAt(1); // the editor deleted "colour 2"
+        return crlf(listFileLines({farm, weather, edited}));
     }
     if (writer == "renamed list")
-        return crlf(ListFile::AfterSaveEdited(lines, "Colors", "Hues", colors.words, colors.meanings));
+        return crlf(listFileLines({farm, weather, {"Hues", colors.pairs}}));
     if (writer == "deleted list")
-        return crlf(ListFile::AfterDelete(lines, "Colors"));
+        return crlf(listFileLines({farm, weather}));
     if (writer == "backup")
-        return crlf(lines);
+        return crlf(listFileLines(lists()));
     if (writer == "restore")
         return crlf(listFileLines(backedUpLists()));
     if (writer == "settings: list folder")

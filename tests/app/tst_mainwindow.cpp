@@ -160,7 +160,7 @@ void TestMainWindow::closingTheMainWindowUnderAPopUpEndsWithThePopUp() {
     QVERIFY(!Forms::isLoaded<Title>());
     QVERIFY(!Forms::programEnded()); // the pop-up is still open
     clickButton(popUp, closer);
-    settle();
+    Waits::dueEvents();
     QVERIFY(Forms::programEnded()); // no window is left, so no process may linger
     QCOMPARE(Forms::exitCode(), 0);
 }

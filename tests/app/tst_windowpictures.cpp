@@ -777,7 +777,7 @@ void TestWindowPictures::everyWindow() {
         return;
     QVERIFY2(window && window->isVisible(), "the road did not end in the window");
     QVERIFY(QTest::qWaitForWindowExposed(window, Waits::kDeadline));
-    settle();
+    Waits::dueEvents();
     const Look seen = lookOnTheWay ? *lookOnTheWay : look(window);
     const QString path = QDir(pictureFolder()).filePath(fileNameOf(QString::fromLatin1(kRoads[road].name)));
     QVERIFY2(seen.picture.save(path), qPrintable(path));

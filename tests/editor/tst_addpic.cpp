@@ -494,7 +494,7 @@ void TestAddPic::keyTable() {
     clickRow(chooser->File1, "apple.bmp");
     clickButton(chooser, "Command1");
     QVERIFY(!Forms::isLoaded<AddPic>());
-    settle();
+    Waits::dueEvents();
 
     for (WorksheetWindow w : kAllWindows) {
         const QList<QSize> expected = w == window ? QList<QSize>{QSize(40, 30)} : QList<QSize>{};
@@ -691,7 +691,7 @@ void TestAddPic::crosswordAfterClipart() {
     AddPic* chooser = openFrom(WorksheetWindow::QuizForm);
     QVERIFY(chooser);
     clickButton(chooser, "Command2");
-    settle();
+    Waits::dueEvents();
     // "Choose picture..." later in the run opens it in crossword mode.
     chooser = openForCrossword();
     QVERIFY(chooser);
@@ -824,7 +824,7 @@ void TestAddPic::callerClosed() {
         editor->Back->trigger();
     else
         Forms::unload(window);
-    settle();
+    Waits::dueEvents();
     // The chooser closed with its caller and inserted nothing; the program goes on.
     QVERIFY(!Forms::isLoaded<AddPic>());
     QVERIFY(!Forms::programEnded());
@@ -840,10 +840,10 @@ void TestAddPic::crosswordPagesGone() {
     QVERIFY(chooser);
     clickRow(chooser->File1, "apple.bmp");
     pages.pop_back(); // some pages go: the chooser stays while any is left
-    settle();
+    Waits::dueEvents();
     QVERIFY(Forms::isLoaded<AddPic>());
     pages.clear();
-    settle();
+    Waits::dueEvents();
     QVERIFY(!Forms::isLoaded<AddPic>());
     QCOMPARE(picturesIn(editor->QuizBox), QList<QSize>{});
     QVERIFY(!CrosswordBackground::attached());

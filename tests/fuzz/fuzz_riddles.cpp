@@ -7,6 +7,7 @@
 #include "platform/RandomSource.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -58,24 +59,38 @@ void checkCoding(const QString& answer, const CodeKeyTable& key, RandomSource& r
     }
 }
 
+// Nothing but white space: a line a text editor shows as blank.
+bool blank(const QString& line) {
+    return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QStringList all = LineFile::splitLines(bytes);
-    QStringList lines; // the ones that are not blank
-    for (const QString& line : all)
-        if (!line.trimmed().isEmpty())
-            lines.append(line);
+    const auto filled =
+        std::count_if(all.begin(), all.end(), [](const QString& line) { return !blank(line); });
     const std::optional<RiddleFile::Riddles> paired = RiddleFile::pairsFromLines(all);
-    check(paired.has_value() == (lines.size() % 2 == 0));
+    // Nothing is offered from an odd count: a riddle or an answer is missing somewhere.
+    check(paired.has_value() == (filled % 2 == 0));
     if (!paired)
         return 0;
     const RiddleFile::Riddles& riddles = *paired;
-    check(riddles.riddles.size() == lines.size() / 2);
     check(riddles.answers.size() == riddles.riddles.size());
-    for (qsizetype i = 0; i < riddles.riddles.size(); ++i)
-        check(riddles.riddles[i] == lines[2 * i] && riddles.answers[i] == lines[2 * i + 1]);
+    // Each pair is two lines of the file that are not blank, in the file's order, and every such line is
+    // offered once.
+    qsizetype next = 0; // the next line of the file a riddle or answer may be
+    for (qsizetype i = 0; i < riddles.riddles.size(); ++i) {
+        for (const QString& offered : {riddles.riddles[i], riddles.answers[i]}) {
+            check(!blank(offered));
+            while (next < all.size() && all[next] != offered)
+                ++next;
+            check(next < all.size());
+            ++next;
+        }
+    }
+    check(2 * riddles.riddles.size() == filled);
 
     RandomSource random;
     random.setSeed(size);

@@ -266,7 +266,7 @@ void TestChooseList::closingTheChooserUnderTheReminderEndsWithIt() {
     chooser->close();
     QVERIFY(!Forms::programEnded());
     clickButton(reminder, "Command1"); // hides the reminder, the last window on screen
-    settle();
+    Waits::dueEvents();
     QVERIFY(Forms::programEnded());
 }
 

@@ -545,8 +545,15 @@ void TestPickWords::listLosingEveryWordReturnsToTheMainWindow() {
     PickWords* picker = nullptr;
     dialogs->expectMessage(kOops, "Oops!", [&picker] {
         QCOMPARE(rowTexts(picker->TheWords), QStringList{"No Words"});
-        Waits::dueEvents(); // the timer does not tick again inside its own tick
+        // While the notice is open, timers of the picker's interval tick on, and a tick of the picker's
+        // own that comes meanwhile does nothing: no second notice, no return yet.
+        QTimer other;
+        other.setInterval(picker->Timer1->interval());
+        other.start();
+        QVERIFY(Waits::forTicks(&other, 3));
+        picker->Timer1_Timer();
         QVERIFY(Forms::isLoaded<PickWords>());
+        QVERIFY(picker->isVisible());
     });
     dialogs->expectMessage(kResolutionTip, "Tip:");
     picker = openPicker(std::int16_t(kind), {numberedList("Other", 2), list}, listName);
@@ -711,7 +718,7 @@ void TestPickWords::everyLoadStartsAfresh() {
     clickRow(picker->TheWords, 0);
     clickRow(picker->TheWords, 1);
     Forms::unload(picker);
-    settle();
+    Waits::dueEvents();
     // Back from the word-search options: the picker loads again.
     dialogs->expectMessage(kSpaces, "Notice:");
     picker = Forms::show<PickWords>();

@@ -115,7 +115,7 @@ void TestCrosswordClosing::closedPreviewKeepsThePuzzle() {
         // Hidden as a click would hide it: still loaded, with its squares.
         QVERIFY(preview && preview->isHidden());
         QCOMPARE(Forms::find<CrossWord>(), preview.data());
-        settle();
+        Waits::dueEvents();
         QVERIFY(preview);
         QVERIFY(result->isVisible());
         QVERIFY(!Forms::programEnded());
@@ -222,7 +222,7 @@ void TestCrosswordClosing::closedResultWindowLeavesOnlyTheMainWindow() {
     Title* title = Forms::find<Title>();
     QVERIFY(title && title->isVisible());
     QVERIFY(QTest::qWaitFor([] { return !Forms::isLoaded<AddPic>(); }, Waits::kDeadline));
-    settle();
+    Waits::dueEvents();
     QVERIFY(!Forms::programEnded());
     QCOMPARE(Driving::visibleWindows(), QStringList{"Title"});
     QVERIFY(!Forms::isLoaded<CrossPrint>());

@@ -531,7 +531,7 @@ void TestWordSearchWindows::wordsOfBlanksStayOut() {
     QVERIFY(search->Editor->QuizBox->Text().contains("\n 1)  cold\n 2)  barks\n" + underscores(90) + "\n"));
     QCOMPARE(int(search->SearchGrid.placements.size()), 2);
     search->Editor->Back->trigger();
-    settle();
+    Waits::dueEvents();
 
     search = compose({{"ice cream", "cold"}, {"   ", "nothing"}, {"dog", "barks"}}, {1, 2, 3}, 1, false);
     QVERIFY(search);
@@ -643,7 +643,7 @@ void TestWordSearchWindows::menusAndBackToMainScreen() {
     QCOMPARE(help, QStringList{"About this program"});
     QCOMPARE(toolCaptions(search), (QStringList{"Print", "Clipart", "Save", "QuickWord", "Key", "Quit"}));
     editor->Back->trigger();
-    settle();
+    Waits::dueEvents();
     QVERIFY(!Forms::isLoaded<WordSearchForm>());
     QVERIFY(onlyVisibleWindowIs(Forms::find<Title>()));
 }

@@ -5,17 +5,9 @@
 #include "platform/Twips.h"
 #include "state/Module1.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
-void WindowTestCase::settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 void WindowTestCase::init() {
     Forms::reset();
-    settle();
+    Waits::dueEvents();
     Module1 = Module1State{};
     folder = std::make_unique<TestProgramFolder>();
     folder->writeSettings();
@@ -28,7 +20,7 @@ void WindowTestCase::init() {
 
 void WindowTestCase::cleanup() {
     Forms::reset();
-    settle();
+    Waits::dueEvents();
     const QStringList failures = dialogs->failures();
     const int pending = dialogs->pending();
     folder.reset();

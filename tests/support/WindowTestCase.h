@@ -2,6 +2,7 @@
 
 #include "ScriptedDialogs.h"
 #include "TestProgramFolder.h"
+#include "Waits.h"
 
 #include <QObject>
 #include <QTest>
@@ -16,9 +17,6 @@ class WindowTestCase : public QObject {
 protected:
     std::unique_ptr<TestProgramFolder> folder;
     ScriptedDialogs* dialogs = nullptr;
-
-    // Lets deferred deletions and queued events run.
-    static void settle();
 
 protected slots:
     void init();
