@@ -10,19 +10,26 @@
 #include "platform/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QPen>
+#include <QPixmap>
 #include <QPrinter>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFragment>
+#include <QTextFrame>
 #include <QTextImageFormat>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -422,6 +429,101 @@ bool RichTextDocument::SaveFile(const QString& path, int format) {
 
 // --- Printing
 
+namespace {
+
+QColor grey(const QColor& colour) {
+    const int level = qGray(colour.rgb());
+    return QColor(level, level, level, colour.alpha());
+}
+
+// The format with every colour it holds made grey, whichever property holds it.
+template <class Format> Format greyed(Format format) {
+    const QMap<int, QVariant> properties = format.properties();
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        switch (it.value().metaType().id()) {
+        case QMetaType::QColor:
+            format.setProperty(it.key(), grey(it.value().value<QColor>()));
+            break;
+        case QMetaType::QBrush: {
+            QBrush brush = it.value().value<QBrush>();
+            brush.setColor(grey(brush.color()));
+            format.setProperty(it.key(), brush);
+            break;
+        }
+        case QMetaType::QPen: {
+            QPen pen = it.value().value<QPen>();
+            pen.setColor(grey(pen.color()));
+            format.setProperty(it.key(), pen);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return format;
+}
+
+QImage greyPicture(const QImage& picture) {
+    QImage result = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int level = qGray(line[x]);
+            line[x] = qRgba(level, level, level, qAlpha(line[x]));
+        }
+    }
+    return result;
+}
+
+// Makes a document print in shades of grey, as a printer set to greyscale prints: its text, backgrounds,
+// borders and pictures.
+void turnGrey(QTextDocument& document) {
+    std::vector<QTextFrame*> frames{document.rootFrame()};
+    while (!frames.empty()) {
+        QTextFrame* frame = frames.back();
+        frames.pop_back();
+        frame->setFrameFormat(greyed(frame->frameFormat()));
+        for (QTextFrame* child : frame->childFrames())
+            frames.push_back(child);
+    }
+    struct Run {
+        int start;
+        int end;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
+    QSet<QString> pictures;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A table cell's format is the character format of its first block.
+        QTextCursor cursor(block);
+        cursor.setBlockFormat(greyed(block.blockFormat()));
+        cursor.setBlockCharFormat(greyed(block.charFormat()));
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            runs.push_back({fragment.position(), fragment.position() + fragment.length(),
+                            greyed(fragment.charFormat())});
+            if (fragment.charFormat().isImageFormat())
+                pictures.insert(fragment.charFormat().toImageFormat().name());
+        }
+    }
+    // Set once every fragment is known: a fragment that takes its neighbour's format may merge with it.
+    for (const Run& run : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        cursor.setCharFormat(run.format);
+    }
+    for (const QString& name : pictures) {
+        const QVariant picture = document.resource(QTextDocument::ImageResource, QUrl(name));
+        const QImage image =
+            picture.canConvert<QImage>() ? picture.value<QImage>() : picture.value<QPixmap>().toImage();
+        if (!image.isNull())
+            document.addResource(QTextDocument::ImageResource, QUrl(name), greyPicture(image));
+    }
+}
+
+} // namespace
+
 bool RichTextDocument::SelPrint(QPrinter& printer) {
     // Pictures not drawn yet are decoded here, so that the copy takes them along.
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
@@ -442,7 +544,10 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
         cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
-    if (!printPages(*copy, printer)) {
+    if (PrintsToPdfFile(printer))
+        return printToPdfFile(*copy, printer);
+    if (!printPages(*copy, printer, printer.pageRect(QPrinter::DevicePixel).size()) ||
+        printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
         lastError_ = PrintFailureReason(printer);
         return false;
     }
@@ -450,18 +555,43 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
     return true;
 }
 
-bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {
-    QPainter painter;
-    if (!painter.begin(&printer))
+bool RichTextDocument::printToPdfFile(QTextDocument& document, const QPrinter& printer) {
+    // Qt's own PDF output neither reports a write that fails nor spares the file it replaces: the pages are
+    // made in memory as the printer would make them, and the file is written whole.
+    const QString path = printer.outputFileName();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    if (printer.colorMode() == QPrinter::GrayScale)
+        turnGrey(document);
+    if (!printPages(document, writer, printer.pageRect(QPrinter::DevicePixel).size())) {
+        lastError_ = PdfFileFailureReason(path, QStringLiteral("its pages could not be made"));
         return false;
-    document.documentLayout()->setPaintDevice(&printer);
-    const QSizeF page = printer.pageRect(QPrinter::DevicePixel).size();
+    }
+    if (const QString why = WholeFile::write(path, pdf.data()); !why.isEmpty()) {
+        lastError_ = PdfFileFailureReason(path, why);
+        return false;
+    }
+    lastError_.clear();
+    return true;
+}
+
+bool RichTextDocument::printPages(QTextDocument& document, QPagedPaintDevice& device, QSizeF page) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    document.documentLayout()->setPaintDevice(&device);
     // The text runs from margin to margin, as in a word processor that opens the saved file.
     document.setDocumentMargin(0);
     document.setPageSize(page);
     const int pages = document.pageCount();
     for (int i = 0; i < pages; ++i) {
-        if (i > 0 && !printer.newPage())
+        if (i > 0 && !device.newPage())
             return false;
         painter.save();
         painter.translate(0, -i * page.height());
@@ -471,8 +601,7 @@ bool RichTextDocument::printPages(QTextDocument& document, QPrinter& printer) {
         document.documentLayout()->draw(&painter, context);
         painter.restore();
     }
-    return painter.end() && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
+    return painter.end();
 }
 
 // --- Pictures

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 // A worksheet or answer-key document: rich text with a caret and a selection, read and written through the
@@ -71,7 +72,8 @@ public:
     void SetPage(const PageLayout& page) { page_ = page; }
 
     // Prints the selection, or the whole document when nothing is selected, within the printer's page and
-    // margins; false when printing failed, and LastError() then says why.
+    // margins; false when printing failed, and LastError() then says why. A print into a PDF file creates or
+    // replaces the file at once (WholeFile): on failure the old file is left as it was.
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read. A
@@ -129,7 +131,9 @@ private:
     bool italicOf(const QTextCharFormat& format) const;
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
-    static bool printPages(QTextDocument& document, QPrinter& printer);
+    // Lays `document` out on pages of `page` (device pixels) and paints them on `device`.
+    static bool printPages(QTextDocument& document, QPagedPaintDevice& device, QSizeF page);
+    bool printToPdfFile(QTextDocument& document, const QPrinter& printer);
     // How far down its page the document reaches, laid out across the page's text as it prints: to the end
     // of the paragraph at `position`, or with `withFollowing` to its end; pixels of 15 twips.
     double heightOnPage(int position, bool withFollowing) const;

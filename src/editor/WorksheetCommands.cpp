@@ -4,6 +4,7 @@
 #include "editor/WorksheetFiles.h"
 #include "platform/Dialogs.h"
 #include "platform/Forms.h"
+#include "platform/PrintFailure.h"
 #include "platform/Programs.h"
 #include "state/Module1.h"
 
@@ -125,6 +126,9 @@ void WorksheetEditor::PrintActivity() {
         printer.setCopyCount(1);
         // The key's own page: the crossword's is turned sideways.
         answer->Page().applyTo(printer);
+        // A worksheet printed into a file proposes its key's file beside it, not the worksheet's own file.
+        if (PrintsToPdfFile(printer))
+            printer.setOutputFileName(WorksheetFiles::answerKeyBeside(printer.outputFileName()));
         if (!Dialogs::choosePrinter(printer, PrinterOptions{false, false})) {
             restoreWorksheetView();
             return;

@@ -3,6 +3,7 @@
 #include "app/ProgramFolder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace WorksheetFiles {
@@ -29,7 +30,18 @@ QString worksheetPath(const QString& name) {
 }
 
 QString answerKeyPath(const QString& name) {
-    return pathOf(name + QStringLiteral("(Answer Key).rtf"));
+    return pathOf(answerKeyName(name) + QStringLiteral(".rtf"));
+}
+
+QString answerKeyName(const QString& name) {
+    return name + QStringLiteral("(Answer Key)");
+}
+
+QString answerKeyBeside(const QString& path) {
+    const QString extension = QFileInfo(path).suffix();
+    if (extension.isEmpty())
+        return answerKeyName(path);
+    return answerKeyName(path.chopped(extension.size() + 1)) + QLatin1Char('.') + extension;
 }
 
 } // namespace WorksheetFiles

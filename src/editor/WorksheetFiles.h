@@ -15,4 +15,10 @@ QString worksheetPath(const QString& name);
 QString answerKeyPath(const QString& name);
 QString pathOf(const QString& fileName);
 
+// An answer key is named as its worksheet, followed by "(Answer Key)".
+QString answerKeyName(const QString& name);
+// The answer key's file beside the worksheet's file `path`, with the same extension:
+// "Spelling.pdf" gives "Spelling(Answer Key).pdf".
+QString answerKeyBeside(const QString& path);
+
 } // namespace WorksheetFiles

@@ -4,6 +4,13 @@
 
 class QPrinter;
 
-// Why a print that failed on `printer` failed, as a sentence for a message box: no printer set up, a PDF
-// file that cannot be written (and why), a printer that could not be opened or reported an error.
+// Whether `printer` prints into a PDF file ("Print to File (PDF)") rather than on a printer.
+bool PrintsToPdfFile(const QPrinter& printer);
+
+// Why a print that failed on `printer` failed, as a sentence for a message box: no printer set up, a printer
+// that could not be opened or reported an error, a print that was cancelled.
 QString PrintFailureReason(const QPrinter& printer);
+
+// Why the PDF file `path` could not be written, as a sentence for a message box: a missing folder, a folder
+// in its place, else `why` as the writer gave it ("No space left on device").
+QString PdfFileFailureReason(const QString& path, const QString& why);

@@ -1,16 +1,18 @@
 // Every writer of a whole file when the write really fails: the worksheet and its answer key (Save and
-// QuickWord), the list file (new, edited, renamed and deleted lists, restore), its backup, and the settings
-// (list folder, QuickWord option). The failures are real: a folder that may not be written (skipped where
-// the tests run with privileges that ignore permissions), a file size limit, and a small disk (a tmpfs,
-// skipped where none can be mounted) that is full; each with no room, a little room and room just short of
-// the new file. Every time the old file stays byte for byte, no temporary file is left, the window tells
-// the failure in its own words with the reason and shows no success, and it stays with everything the
-// teacher did, its lists agreeing with the disk. With room again, the same action goes through.
+// QuickWord, and Print into PDF files), the list file (new, edited, renamed and deleted lists, restore), its
+// backup, and the settings (list folder, QuickWord option). The failures are real: a folder that may not be
+// written (skipped where the tests run with privileges that ignore permissions), a file size limit, and a
+// small disk (a tmpfs, skipped where none can be mounted) that is full; each with no room, a little room and,
+// but for prints, room just short of the new file. Every time the old file stays byte for byte, no temporary
+// file is left, the window tells the failure in its own words with the reason and shows no success, and it
+// stays with everything the teacher did, its lists agreeing with the disk. With room again, the same action
+// goes through.
 #include "DocumentDump.h"
 #include "Driving.h"
 #include "FailingDisk.h"
 #include "HostWindow.h"
 #include "ListFileLines.h"
+#include "PdfFiles.h"
 #include "Waits.h"
 #include "WindowTestCase.h"
 #include "app/ChangeList.h"
@@ -133,6 +135,84 @@ bool folderPermissionsCount(const QString& scratch) {
     return count;
 }
 
+// One of the ways a write really fails, for a test whose program folder is `folder`: set up before the folder
+// is written, broken right before the write, mended after it.
+class BrokenDisk {
+public:
+    BrokenDisk(Disk disk, const QString& folder) : disk_(disk), folder_(folder) {}
+
+    // Why this way cannot be had here, or nothing; `scratch` is a folder outside the program folder.
+    QString unavailable(const QString& scratch) {
+        if (disk_ == Disk::ReadOnlyFolder && !folderPermissionsCount(scratch))
+            return "running with privileges that ignore folder permissions";
+        if (disk_ == Disk::SmallDisk) {
+            smallDisk_ = std::make_unique<SmallDisk>(folder_);
+            if (!smallDisk_->mounted())
+                return "no tmpfs can be mounted here: " + smallDisk_->error();
+        }
+        return {};
+    }
+    // Takes the snapshot of the program folder, then breaks the disk for a file in `targetFolder`, with
+    // `allowed` bytes of room.
+    void breakNow(const QString& targetFolder, qint64 allowed) {
+        before = snapshot(folder_);
+        broken_ = true;
+        if (disk_ == Disk::ReadOnlyFolder)
+            locked_ = std::make_unique<ReadOnlyFolder>(targetFolder);
+        else if (disk_ == Disk::FileSizeLimit)
+            broken_ = (limit_ = std::make_unique<FileSizeLimit>(allowed))->holds();
+        else
+            broken_ = smallDisk_->leaveRoom(allowed);
+    }
+    void mend() {
+        locked_.reset();
+        limit_.reset();
+        if (smallDisk_)
+            smallDisk_->freeRoom();
+    }
+    bool wasBroken() const { return broken_; }
+    // What the failed write says.
+    QString reason() const {
+        return disk_ == Disk::ReadOnlyFolder  ? "Permission denied"
+               : disk_ == Disk::FileSizeLimit ? "File too large"
+                                              : "No space left on device";
+    }
+    // The program folder just before the break.
+    QMap<QString, QByteArray> before;
+
+private:
+    Disk disk_;
+    QString folder_;
+    std::unique_ptr<SmallDisk> smallDisk_;
+    std::unique_ptr<ReadOnlyFolder> locked_;
+    std::unique_ptr<FileSizeLimit> limit_;
+    bool broken_ = false;
+};
+
+// The rows of `what` in a table of the columns what, disk and room: a read-only folder, and the other ways
+// each with each of `rooms`.
+void addDiskRows(const char* what, const QList<Room>& rooms) {
+    QTest::addRow("%s, read-only folder", what) << QString(what) << Disk::ReadOnlyFolder << Room::None;
+    const struct {
+        Disk disk;
+        const char* name;
+    } disks[] = {{Disk::FileSizeLimit, "file size limit"}, {Disk::SmallDisk, "full small disk"}};
+    for (const auto& disk : disks)
+        for (const Room room : rooms)
+            QTest::addRow("%s, %s, %s", what, disk.name,
+                          room == Room::None      ? "no room"
+                          : room == Room::ALittle ? "a little room"
+                                                  : "just short")
+                << QString(what) << disk.disk << room;
+}
+
+// Every file of `before` as it was, and no other file.
+void verifyUnchanged(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+    QCOMPARE(after.keys(), before.keys());
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+}
+
 WorksheetEditor* worksheetEditor() {
     auto* host = Forms::find<HostWindow<WorksheetWindow::QuizForm>>();
     return host ? host->Editor : nullptr;
@@ -152,6 +232,14 @@ bool isSettingsWriter(const QString& writer) {
     return writer.startsWith("settings");
 }
 
+// A PDF file as a print leaves it whole: its header, its text, its end.
+void verifyWholePdf(const QByteArray& bytes, const QString& path, const QString& text) {
+    QVERIFY2(bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"), qPrintable(path));
+    QVERIFY2(bytes.size() > 2 * kALittle, qPrintable(QString::number(bytes.size())));
+    if (PdfFiles::available())
+        QVERIFY2(PdfFiles::lines(path).contains(text), qPrintable(path));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Disk)
@@ -163,6 +251,8 @@ private slots:
     void cleanup();
     void failedWriteKeepsTheOldFile_data();
     void failedWriteKeepsTheOldFile();
+    void failedPrintKeepsTheOldPdf_data();
+    void failedPrintKeepsTheOldPdf();
 
 private:
     void writeProgramFolder();
@@ -203,22 +293,8 @@ void TestFailedWrites::failedWriteKeepsTheOldFile_data() {
                                    "restore",
                                    "settings: list folder",
                                    "settings: QuickWord"};
-    const struct {
-        Disk disk;
-        const char* name;
-    } disks[] = {{Disk::FileSizeLimit, "file size limit"}, {Disk::SmallDisk, "full small disk"}};
-    const struct {
-        Room room;
-        const char* name;
-    } rooms[] = {{Room::None, "no room"}, {Room::ALittle, "a little room"}, {Room::JustShort, "just short"}};
-    for (const char* writer : writers) {
-        QTest::addRow("%s, read-only folder", writer)
-            << QString(writer) << Disk::ReadOnlyFolder << Room::None;
-        for (const auto& disk : disks)
-            for (const auto& room : rooms)
-                QTest::addRow("%s, %s, %s", writer, disk.name, room.name)
-                    << QString(writer) << disk.disk << room.room;
-    }
+    for (const char* writer : writers)
+        addDiskRows(writer, {Room::None, Room::ALittle, Room::JustShort});
 }
 
 void TestFailedWrites::failedWriteKeepsTheOldFile() {
@@ -227,14 +303,9 @@ void TestFailedWrites::failedWriteKeepsTheOldFile() {
     QFETCH(Room, room);
     QTemporaryDir tools; // the word processor lives outside the program folder
     QVERIFY(tools.isValid());
-    if (disk == Disk::ReadOnlyFolder && !folderPermissionsCount(tools.filePath("scratch")))
-        QSKIP("running with privileges that ignore folder permissions");
-    std::unique_ptr<SmallDisk> smallDisk;
-    if (disk == Disk::SmallDisk) {
-        smallDisk = std::make_unique<SmallDisk>(folder->path());
-        if (!smallDisk->mounted())
-            QSKIP(qPrintable("no tmpfs can be mounted here: " + smallDisk->error()));
-    }
+    BrokenDisk broken(disk, folder->path());
+    if (const QString why = broken.unavailable(tools.filePath("scratch")); !why.isEmpty())
+        QSKIP(qPrintable(why));
 
     wordProcessor = tools.filePath("wordproc");
     {
@@ -260,30 +331,12 @@ void TestFailedWrites::failedWriteKeepsTheOldFile() {
     // The break, right before the file is written.
     const qint64 allowed = room == Room::None ? 0 : room == Room::ALittle ? kALittle : expected.size() - 1;
     const QString targetFolder = QFileInfo(folder->filePath(target(writer))).absolutePath();
-    std::unique_ptr<ReadOnlyFolder> locked;
-    std::unique_ptr<FileSizeLimit> limit;
-    QMap<QString, QByteArray> before;
-    bool brokenNow = false;
-    auto breakDisk = [&] {
-        before = snapshot(folder->path());
-        brokenNow = true;
-        if (disk == Disk::ReadOnlyFolder)
-            locked = std::make_unique<ReadOnlyFolder>(targetFolder);
-        else if (disk == Disk::FileSizeLimit)
-            brokenNow = (limit = std::make_unique<FileSizeLimit>(allowed))->holds();
-        else
-            brokenNow = smallDisk->leaveRoom(allowed);
-    };
-    const QString reason = disk == Disk::ReadOnlyFolder  ? "Permission denied"
-                           : disk == Disk::FileSizeLimit ? "File too large"
-                                                         : "No space left on device";
+    const QString reason = broken.reason();
     const QString title = writer == "restore" ? "Error" : "Error!";
-    runWrite(writer, window, true, failureText(writer, reason), title, breakDisk);
-    locked.reset();
-    limit.reset();
-    if (smallDisk)
-        smallDisk->freeRoom();
-    QVERIFY(brokenNow);
+    runWrite(writer, window, true, failureText(writer, reason), title,
+             [&] { broken.breakNow(targetFolder, allowed); });
+    broken.mend();
+    QVERIFY(broken.wasBroken());
 
     // Told, never reported as done.
     QVERIFY(!dialogs->calls().isEmpty());
@@ -300,11 +353,9 @@ void TestFailedWrites::failedWriteKeepsTheOldFile() {
     QMap<QString, QByteArray> after = snapshot(folder->path());
     if (writer == "answer key") {
         QCOMPARE(after.value("worksheets/Week 3.rtf"), expectedSheet);
-        after["worksheets/Week 3.rtf"] = before.value("worksheets/Week 3.rtf");
+        after["worksheets/Week 3.rtf"] = broken.before.value("worksheets/Week 3.rtf");
     }
-    QCOMPARE(after.keys(), before.keys());
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        QVERIFY2(after.value(it.key()) == it.value(), qPrintable(it.key() + " changed"));
+    verifyUnchanged(broken.before, after);
 
     // The window stays with what the teacher did, and its lists agree with the disk.
     QVERIFY(Forms::isLoaded(window) && window->isVisible());
@@ -354,6 +405,88 @@ void TestFailedWrites::failedWriteKeepsTheOldFile() {
     } else if (!isWorksheetWriter(writer)) {
         QVERIFY(Forms::isLoaded<Title>());
     }
+}
+
+void TestFailedWrites::failedPrintKeepsTheOldPdf_data() {
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<Disk>("disk");
+    QTest::addColumn<Room>("room");
+    for (const char* printed : {"worksheet", "answer key"})
+        addDiskRows(printed, {Room::None, Room::ALittle});
+}
+
+// "Print" into PDF files that cannot be written: the worksheet, or its answer key after the worksheet was
+// printed. The PDF printed earlier under that name stays byte for byte, no temporary file is left, and the
+// failure is told with its reason, never as sent to the printer. With room again the same print goes through.
+void TestFailedWrites::failedPrintKeepsTheOldPdf() {
+    QFETCH(QString, printed);
+    QFETCH(Disk, disk);
+    QFETCH(Room, room);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    BrokenDisk broken(disk, folder->path());
+    if (const QString why = broken.unavailable(scratch.filePath("scratch")); !why.isEmpty())
+        QSKIP(qPrintable(why));
+
+    writeProgramFolder();
+    folder->writeBytes("prints/Week 3.pdf", "%PDF-1.4\n% the worksheet printed last week\n%%EOF\n");
+    folder->writeBytes("prints/Week 3(Answer Key).pdf", "%PDF-1.4\n% its answer key\n%%EOF\n");
+    const QString sheet = folder->filePath("prints/Week 3.pdf");
+    const QString key = folder->filePath("prints/Week 3(Answer Key).pdf");
+    QVERIFY(prepare("worksheet"));
+    WorksheetEditor* editor = worksheetEditor();
+    const QStringList documentsBefore = documents();
+
+    // The break, once the file's print dialog is answered.
+    auto breakDisk = [&] {
+        broken.breakNow(folder->filePath("prints"), room == Room::None ? 0 : kALittle);
+    };
+    const bool ofKey = printed == "answer key";
+    const QString failure =
+        (ofKey ? "The answer key could not be printed. " : "The worksheet could not be printed. ") +
+        QString("The file \"%1\" cannot be written: %2.")
+            .arg(QDir::toNativeSeparators(ofKey ? key : sheet), broken.reason()) +
+        (ofKey ? " The worksheet itself was printed." : "");
+    if (ofKey) {
+        dialogs->expectPrinter(PrinterChoice{false}, sheet);
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, key, breakDisk);
+    } else {
+        dialogs->expectPrinter(PrinterChoice{false}, sheet, breakDisk);
+    }
+    dialogs->expectMessage(failure, "Error!");
+    clickTool(editor, "Print");
+    broken.mend();
+    QVERIFY(broken.wasBroken());
+
+    // Told, never reported as printed.
+    QCOMPARE(dialogs->calls().last().text, failure);
+    for (const ScriptedDialogs::Call& call : dialogs->calls())
+        QVERIFY2(call.title != "Activity Printed", qPrintable(call.text));
+    // The earlier PDFs byte for byte, no temporary file; the key's worksheet was printed before.
+    const QMap<QString, QByteArray> after = snapshot(folder->path());
+    verifyUnchanged(broken.before, after);
+    QVERIFY(after.value("prints/Week 3(Answer Key).pdf").contains("its answer key"));
+    if (ofKey)
+        verifyWholePdf(after.value("prints/Week 3.pdf"), sheet,
+                       "Directions: Choose the word that best matches the meaning.");
+    else
+        QVERIFY(after.value("prints/Week 3.pdf").contains("printed last week"));
+    // The window as it was, the worksheet shown.
+    QVERIFY(Forms::isLoaded(editor->window()) && editor->window()->isVisible());
+    QCOMPARE(documents(), documentsBefore);
+    QVERIFY(editor->QuizBox->isVisible());
+    QVERIFY(!editor->answerDocument()->isVisible());
+
+    // With room again the same print goes through.
+    dialogs->expectPrinter(PrinterChoice{false}, sheet);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{false}, key);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(editor, "Print");
+    verifyWholePdf(folder->readBytes("prints/Week 3.pdf"), sheet,
+                   "Directions: Choose the word that best matches the meaning.");
+    verifyWholePdf(folder->readBytes("prints/Week 3(Answer Key).pdf"), key, "Answer Key");
 }
 
 void TestFailedWrites::writeProgramFolder() {

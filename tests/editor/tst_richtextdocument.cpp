@@ -14,11 +14,13 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextImageFormat>
+#include <QTextTable>
 #include <QUrl>
 
 namespace {
@@ -63,6 +65,14 @@ QImage framedPicture(QSize pixels, double ratio) {
     return picture;
 }
 
+// The first page of a PDF as pdftoppm draws it, a pixel a point.
+QImage pageImage(const QString& pdf) {
+    QProcess p;
+    p.start("pdftoppm", {"-r", "72", "-singlefile", "-png", pdf, pdf + "-page"});
+    p.waitForFinished(Waits::kDeadline);
+    return QImage(pdf + "-page.png").convertToFormat(QImage::Format_RGB32);
+}
+
 QString pdfText(const QString& path) {
     QProcess p;
     p.start("pdftotext", {"-layout", path, "-"});
@@ -105,6 +115,8 @@ private slots:
     void shrunkPictureKeepsItsLines();
     void selPrint();
     void loadedPicturesDrawAndPrint();
+    void printsInTheChosenColours_data();
+    void printsInTheChosenColours();
     void placingInTwips();
 };
 
@@ -730,6 +742,96 @@ void TestRichTextDocument::loadedPicturesDrawAndPrint() {
     list.start("pdfimages", {"-list", dir.filePath("picture.pdf")});
     list.waitForFinished(Waits::kDeadline);
     QCOMPARE(QString::fromUtf8(list.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(), 3);
+}
+
+void TestRichTextDocument::printsInTheChosenColours_data() {
+    QTest::addColumn<bool>("greyscale");
+    QTest::addRow("colour") << false;
+    QTest::addRow("greyscale") << true;
+}
+
+// A print into a PDF file keeps the colours, or makes everything grey when the printer is set to greyscale
+// (text, its background, a table's cells, pictures), each as light as its colour; the document keeps its
+// colours either way.
+void TestRichTextDocument::printsInTheChosenColours() {
+    QFETCH(bool, greyscale);
+    if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    RichTextDocument doc;
+    doc.SetPage(PageLayout::onPaper(QPageSize(QPageSize::A4), false));
+    QImage blue(96, 96, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    RichTextDocument::SetPastePicture(blue);
+    QVERIFY(doc.PasteAtCaret(0));
+    RichTextDocument::SetPastePicture(QImage());
+    TextStyle green = sized(24);
+    green.color = 0x00A000; // 0x00BBGGRR
+    doc.AppendStyledText(StyledRun{"\nGreen on red\n", green});
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(2);
+    cursor.setPosition(14, QTextCursor::KeepAnchor);
+    QTextCharFormat red;
+    red.setBackground(QColor(255, 0, 0));
+    cursor.mergeCharFormat(red);
+    cursor.movePosition(QTextCursor::End);
+    // Wider than its text: the cell's own background shows beside it.
+    QTextTableFormat wide;
+    wide.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 200)});
+    QTextTable* table = cursor.insertTable(1, 1, wide);
+    QTextTableCellFormat yellow;
+    yellow.setBackground(QColor(255, 255, 0));
+    table->cellAt(0, 0).setFormat(yellow);
+    table->cellAt(0, 0).firstCursorPosition().insertText("cell", QTextCharFormat());
+    const QStringList before = dumpDocument(*doc.document());
+
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("colours.pdf"));
+    printer.setColorMode(greyscale ? QPrinter::GrayScale : QPrinter::Color);
+    doc.Page().applyTo(printer);
+    QVERIFY(doc.SelPrint(printer));
+    const QImage page = pageImage(printer.outputFileName());
+    QVERIFY(!page.isNull());
+
+    // The picture stands at the margins' corner, 10 pt in, an inch square.
+    const QRgb picture = page.pixel(46, 46);
+    QCOMPARE(picture,
+             greyscale ? qRgb(qGray(0, 0, 255), qGray(0, 0, 255), qGray(0, 0, 255)) : qRgb(0, 0, 255));
+    // Every colour, or none at all.
+    QSet<QString> hues;
+    bool grey = true;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor colour(page.pixel(x, y));
+            grey = grey && std::abs(colour.red() - colour.green()) <= 1 &&
+                   std::abs(colour.green() - colour.blue()) <= 1;
+            if (colour.hsvSaturation() > 200 && colour.value() > 150)
+                hues.insert(colour.hsvHue() < 30    ? "red"
+                            : colour.hsvHue() < 90  ? "yellow"
+                            : colour.hsvHue() < 150 ? "green"
+                                                    : "blue");
+        }
+    QCOMPARE(grey, greyscale);
+    QCOMPARE(hues, greyscale ? QSet<QString>() : QSet<QString>({"red", "yellow", "green", "blue"}));
+    if (greyscale) {
+        // The red background and the yellow cell as light as their colours.
+        const QList<int> levels = {qGray(255, 0, 0), qGray(255, 255, 0)};
+        for (const int level : levels) {
+            int found = 0;
+            for (int y = 0; y < page.height(); ++y)
+                for (int x = 0; x < page.width(); ++x)
+                    found += qRed(page.pixel(x, y)) == level;
+            QVERIFY2(found > 50, qPrintable(QString("grey %1: %2 pixels").arg(level).arg(found)));
+        }
+    }
+
+    QCOMPARE(dumpDocument(*doc.document()), before);
+    QTextCursor atPicture(doc.document());
+    atPicture.setPosition(1);
+    const QVariant kept = doc.document()->resource(QTextDocument::ImageResource,
+                                                   QUrl(atPicture.charFormat().toImageFormat().name()));
+    QCOMPARE(kept.value<QImage>().pixel(10, 10), qRgb(0, 0, 255));
 }
 
 void TestRichTextDocument::placingInTwips() {

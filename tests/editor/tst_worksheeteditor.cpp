@@ -177,6 +177,8 @@ private slots:
     void printReopenedWorksheet();
     void printFailureIsReported_data();
     void printFailureIsReported();
+    void keyIsProposedBesideTheWorksheet_data();
+    void keyIsProposedBesideTheWorksheet();
     void printsToPdfThroughQtsDialog();
     void printsOnThePageItSaves_data();
     void printsOnThePageItSaves();
@@ -1183,14 +1185,56 @@ void TestWorksheetEditor::printFailureIsReported() {
     QVERIFY(Forms::isLoaded<HostWindow<WorksheetWindow::QuizForm>>());
 }
 
+void TestWorksheetEditor::keyIsProposedBesideTheWorksheet_data() {
+    addWindowColumn();
+    QTest::addColumn<QString>("sheetFile");
+    QTest::addColumn<QString>("keyFile");
+    QTest::addRow("QuizForm") << WorksheetWindow::QuizForm << "Spelling.pdf"
+                              << "Spelling(Answer Key).pdf";
+    QTest::addRow("CrosswordWorksheet") << WorksheetWindow::CrosswordWorksheet << "prints/Crossword.pdf"
+                                        << "prints/Crossword(Answer Key).pdf";
+    QTest::addRow("dots in the name") << WorksheetWindow::QuizForm << "Week 3.v2.pdf"
+                                      << "Week 3.v2(Answer Key).pdf";
+    QTest::addRow("no extension") << WorksheetWindow::Scramble << "week.3/Spelling"
+                                  << "week.3/Spelling(Answer Key)";
+}
+
+// After a worksheet printed into a file, the key's printer dialog proposes the key's file beside it, named
+// as a saved key is named, so that the key never replaces the worksheet's file unasked.
+void TestWorksheetEditor::keyIsProposedBesideTheWorksheet() {
+    QFETCH(WorksheetWindow, window);
+    QFETCH(QString, sheetFile);
+    QFETCH(QString, keyFile);
+    QDir().mkpath("prints");
+    QDir().mkpath("week.3");
+    WorksheetEditor* editor = showHost(window);
+    const QString sheet = folder->filePath(sheetFile), key = folder->filePath(keyFile);
+    dialogs->expectPrinter(PrinterChoice{false}, sheet);
+    dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+    dialogs->expectPrinter(PrinterChoice{false}, key);
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(editor, "Print");
+    QCOMPARE(dialogs->calls().size(), 4);
+    QCOMPARE(dialogs->calls()[0].defaultText, QString());
+    QCOMPARE(dialogs->calls()[2].defaultText, key);
+    QVERIFY(QFileInfo(sheet).size() > 0);
+    QVERIFY(QFileInfo(key).size() > 0);
+    if (!havePdfToText())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QVERIFY(pdfText(sheet).contains("Directions: Choose the word that best matches the meaning."));
+    QVERIFY(pdfText(key).contains("Answer Key"));
+    QVERIFY(!pdfText(key).contains("Directions"));
+}
+
 // Qt's own print dialog, as on a computer without a printer: both dialogs offer "Print to File (PDF)" and
-// no page range, the key's dialog no selection; the worksheet and its key land in the PDF files chosen.
+// no page range, the key's dialog no selection and the key's file beside the worksheet's; the worksheet and
+// its key land in the PDF files chosen.
 void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
     std::unique_ptr<DialogService> scripted = Dialogs::install(std::make_unique<QtDialogs>());
     const QStringList files = {folder->filePath("sheet.pdf"), folder->filePath("key.pdf")};
     QList<QAbstractPrintDialog::PrintDialogOptions> offered;
-    QStringList entries, boxes;
+    QStringList entries, boxes, proposed;
     QTimer driver;
     driver.setInterval(20);
     connect(&driver, &QTimer::timeout, this, [&] {
@@ -1211,6 +1255,7 @@ void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
             for (int i = 0; i < printers->count(); ++i)
                 entries << printers->itemText(i);
             printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+            proposed << fileName->text();
             fileName->setText(files[offered.size() - 1]);
             buttons->button(QDialogButtonBox::Ok)->click();
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -1234,6 +1279,8 @@ void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
     }
     QVERIFY(offered[0].testFlag(QAbstractPrintDialog::PrintSelection));
     QVERIFY(!offered[1].testFlag(QAbstractPrintDialog::PrintSelection));
+    // The key's dialog proposes the key's file beside the worksheet's.
+    QCOMPARE(proposed.value(1), folder->filePath("sheet(Answer Key).pdf"));
     QCOMPARE(boxes, (QStringList{"Print Answer Key?: Also Print Answer Key?",
                                  "Activity Printed: This activity has been sent to your printer."}));
     if (!havePdfToText())

@@ -105,7 +105,7 @@ std::optional<QString> ScriptedDialogs::input(const QString& prompt, const QStri
 
 std::optional<PrinterChoice> ScriptedDialogs::choosePrinter(QPrinter& printer,
                                                             const PrinterOptions& options) {
-    const auto e = take({Kind::Printer, {}, {}, {}, {}, options});
+    const auto e = take({Kind::Printer, {}, {}, printer.outputFileName(), {}, options});
     if (!e || !e->printerAnswer)
         return std::nullopt;
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -21,7 +21,8 @@ public:
         Kind kind;
         QString text;
         QString title;
-        QString defaultText; // input boxes: the proposed answer; file dialogs: the filter
+        QString defaultText; // input boxes: the proposed answer; printer dialogs: the proposed output file;
+                             // file dialogs: the filter
         QString folder;      // file dialogs: the start folder
         PrinterOptions printerOptions;
     };
