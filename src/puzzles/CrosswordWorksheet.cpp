@@ -7,8 +7,11 @@
 #include "puzzles/CrossWord.h"
 #include "puzzles/CrossWordFill.h"
 #include "puzzles/CrosswordTiming.h"
+#include "puzzles/NewCross1.h"
 #include "state/Module1.h"
 
+#include <QTextCursor>
+#include <QTextImageFormat>
 #include <QTimer>
 
 namespace {
@@ -18,6 +21,17 @@ TextStyle underlined(double points, bool bold, bool underline, int alignment = A
     TextStyle style = timesStyle(points, bold, false, alignment);
     style.underline = underline;
     return style;
+}
+
+// The size at which the picture at `position` of `document` stands; empty when there is none.
+QSizeF standingAt(RichTextDocument* document, int position) {
+    QTextCursor cursor(document->document());
+    cursor.setPosition(position);
+    if (!cursor.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor) ||
+        !cursor.charFormat().isImageFormat())
+        return {};
+    const QTextImageFormat picture = cursor.charFormat().toImageFormat();
+    return {picture.width(), picture.height()};
 }
 
 } // namespace
@@ -92,6 +106,24 @@ bool CrosswordWorksheet::PasteGrid(RichTextDocument* document, int position, con
     return pasted;
 }
 
+void CrosswordWorksheet::FitGrid(RichTextDocument* document, int position, bool withFollowing,
+                                 GridPage* page) {
+    const QSizeF pasted = standingAt(document, position);
+    document->FitPictureToPage(position, withFollowing);
+    const QSizeF fitted = standingAt(document, position);
+    if (!page || fitted.isEmpty() || fitted == pasted)
+        return;
+    const QImage again = page->picture(fitted);
+    if (again.isNull())
+        return;
+    document->SetSelStart(position);
+    document->SetSelLength(1);
+    document->SetSelText(QString());
+    RichTextDocument::SetPastePicture(again);
+    document->PasteAtCaret(position);
+    RichTextDocument::SetPastePicture(QImage());
+}
+
 void CrosswordWorksheet::PastePuzzle() {
     RichTextDocument* quiz = Editor->QuizBox;
     // The puzzle stands on the first page, under the heading and the directions.
@@ -100,7 +132,7 @@ void CrosswordWorksheet::PastePuzzle() {
             QStringLiteral("The picture of the crossword grid could not be made, so the worksheet has no "
                            "puzzle grid. The clues and the answer key are there; you can make the "
                            "crossword again to get its grid.")))
-        quiz->FitPictureToPage(ClueInsertPos, false);
+        FitGrid(quiz, ClueInsertPos, false, Forms::find<NewCross1>());
     quiz->AppendStyledText(StyledRun{QStringLiteral("\n\n"), TextStyle{}});
     quiz->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
     WriteClueLists();
@@ -126,7 +158,7 @@ void CrosswordWorksheet::PasteAnswerKeyGrid() {
     key->AppendStyledText(StyledRun{QString(), Style().align(Alignment::Left)});
     // The key, its grid as large as the page lets it, prints on one page.
     if (pasted)
-        key->FitPictureToPage(position, true);
+        FitGrid(key, position, true, Forms::find<CrossWord>());
     key->SetSelStart(1);
     Editor->QuizBox->show();
     key->hide();

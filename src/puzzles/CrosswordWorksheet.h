@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <cstdint>
 
+class GridPage;
 class QTimer;
 class WorksheetEditor;
 
@@ -36,6 +37,10 @@ private:
     // Puts the grid picture the page handed over at `position` of `document`, centred; says so and pastes
     // nothing when the picture came out empty.
     bool PasteGrid(class RichTextDocument* document, int position, const QString& missing);
+    // Fits the grid picture at `position` of `document` to its page (`withFollowing` as the document's
+    // fitting takes it). When that stood it smaller than `page` drew it for, the page draws it again for the
+    // size it now stands at, so that its numbers and letters still print at their size.
+    void FitGrid(class RichTextDocument* document, int position, bool withFollowing, GridPage* page);
 
     bool tickRunning_ = false;
 };

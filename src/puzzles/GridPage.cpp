@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "puzzles/CrosswordTiming.h"
 #include "puzzles/CrosswordWorksheet.h"
+#include "puzzles/SquareText.h"
 #include "puzzles/clsKeyboard.h"
 #include "state/Module1.h"
 
@@ -188,7 +189,7 @@ TwipsRect GridPage::twipsOf(const QWidget* control, const TwipsRect* placed) con
                      Twips::fromPixels(shown.width()), Twips::fromPixels(shown.height())};
 }
 
-QImage GridPage::picture() {
+std::vector<std::pair<const QLabel*, TwipsRect>> GridPage::shownLayout(TwipsRect& whole) const {
     std::vector<std::pair<const QLabel*, TwipsRect>> squares;
     int right = 0;
     int bottom = 0;
@@ -200,34 +201,64 @@ QImage GridPage::picture() {
         right = std::max(right, rect.right());
         bottom = std::max(bottom, rect.bottom());
     }
+    whole = TwipsRect{0, 0, right + 10, bottom + 100};
+    return squares;
+}
+
+QImage GridPage::picture() {
+    TwipsRect whole;
+    const auto squares = shownLayout(whole);
     if (squares.empty())
         return {};
-    const TwipsRect whole{0, 0, right + 10, bottom + 100};
-
-    // The size at which the picture stands on its document's page decides how many pixels it needs.
-    const QSizeF natural(whole.width / double(Twips::kPerPixel), whole.height / double(Twips::kPerPixel));
+    // The size at which the picture stands on its document's page.
+    const QSizeF natural = naturalSize(whole);
     const bool answerKey = role_ == Role::AnswerKey;
     const PageLayout page = documentPage(WorksheetWindow::CrosswordWorksheet, answerKey);
     const QSize shown =
         page.pictureSize(natural, answerKey ? PageLayout::Fit::Fill : PageLayout::Fit::Within);
-    const double wanted = double(kPrintDotsPerInch) / Twips::kPixelsPerInch *
-                          std::max(shown.width() / natural.width(), shown.height() / natural.height());
-    QImage image = drawPicture(squares, whole, std::max(wanted, kLeastScale));
-
+    const double scale = scaleFor(natural, shown);
+    const QSize pixels = pixelsFor(whole, scale);
     // Its device-independent size is the size it stands at, exactly so along the side that may bind it to
     // the page's text (the other side is within a pixel).
     const QSizeF area = page.textArea();
     const bool widthBinds = area.width() / natural.width() <= area.height() / natural.height();
-    image.setDevicePixelRatio(widthBinds ? image.width() / double(shown.width())
-                                         : image.height() / double(shown.height()));
-    return image;
+    return drawPicture(squares, whole, scale,
+                       widthBinds ? pixels.width() / double(shown.width())
+                                  : pixels.height() / double(shown.height()));
+}
+
+QImage GridPage::picture(QSizeF standing) {
+    TwipsRect whole;
+    const auto squares = shownLayout(whole);
+    if (squares.empty() || standing.isEmpty())
+        return {};
+    const double scale = scaleFor(naturalSize(whole), standing);
+    const QSize pixels = pixelsFor(whole, scale);
+    // Its device-independent size is `standing`, exactly so along one side and less than a pixel more along
+    // the other, so that a document standing it at whole pixels stands it there.
+    return drawPicture(squares, whole, scale,
+                       std::min(pixels.width() / standing.width(), pixels.height() / standing.height()));
+}
+
+QSizeF GridPage::naturalSize(const TwipsRect& whole) {
+    return QSizeF(whole.width / double(Twips::kPerPixel), whole.height / double(Twips::kPerPixel));
+}
+
+double GridPage::scaleFor(QSizeF natural, QSizeF shown) {
+    const double wanted = double(kPrintDotsPerInch) / Twips::kPixelsPerInch *
+                          std::max(shown.width() / natural.width(), shown.height() / natural.height());
+    return std::max(wanted, kLeastScale);
+}
+
+QSize GridPage::pixelsFor(const TwipsRect& whole, double scale) {
+    const double perTwip = scale / Twips::kPerPixel;
+    return QSize(int(std::ceil(whole.width * perTwip)), int(std::ceil(whole.height * perTwip)));
 }
 
 QImage GridPage::drawPicture(const std::vector<std::pair<const QLabel*, TwipsRect>>& squares,
-                             const TwipsRect& whole, double scale) const {
+                             const TwipsRect& whole, double scale, double ratio) const {
     const double perTwip = scale / Twips::kPerPixel;
-    QImage image(int(std::ceil(whole.width * perTwip)), int(std::ceil(whole.height * perTwip)),
-                 QImage::Format_RGB32);
+    QImage image(pixelsFor(whole, scale), QImage::Format_RGB32);
     image.fill(backgroundColor());
     QPainter painter(&image);
     if (!CrossImage->isHidden() && !CrossImage->pixmap().isNull()) {
@@ -238,13 +269,18 @@ QImage GridPage::drawPicture(const std::vector<std::pair<const QLabel*, TwipsRec
     }
     // One frame width for every square, so that every line of the grid prints alike.
     const int frame = std::max(1, int(std::lround(Square.front()->frameWidth() * scale)));
+    const double pointsPerPixel = 72.0 / Twips::kPixelsPerInch / ratio;
     for (const auto& [square, rect] : squares)
-        drawSquare(painter, *square, scaledRect(rect, perTwip), scale, square->frameWidth() > 0 ? frame : 0);
+        drawSquare(painter, *square, scaledRect(rect, perTwip), scale, square->frameWidth() > 0 ? frame : 0,
+                   pointsPerPixel);
+    painter.end();
+    // Set once it is drawn, as a painter would take it for its own scale.
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
-void GridPage::drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale,
-                          int frame) {
+void GridPage::drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale, int frame,
+                          double pointsPerPixel) {
     const QPalette& colours = square.palette();
     if (square.autoFillBackground())
         painter.fillRect(box, colours.color(square.backgroundRole()));
@@ -257,25 +293,25 @@ void GridPage::drawSquare(QPainter& painter, const QLabel& square, const QRect& 
     }
     if (square.text().isEmpty())
         return;
-    // The text where the label puts it, in the label's own pixels, drawn `scale` times as large.
-    painter.save();
-    painter.translate(box.topLeft());
-    painter.scale(scale, scale);
-    const int inset = square.frameWidth() + square.margin();
-    QRectF area =
-        QRectF(0, 0, box.width() / scale, box.height() / scale).adjusted(inset, inset, -inset, -inset);
-    const Qt::Alignment alignment = square.alignment();
     // A framed label without an indent of its own indents by half an "x" on the sides it is aligned to.
     int indent = square.indent();
     if (indent < 0 && square.frameWidth() > 0)
         indent = square.fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 - square.margin();
-    if (indent > 0) {
-        area.adjust(alignment & Qt::AlignLeft ? indent : 0, alignment & Qt::AlignTop ? indent : 0,
-                    alignment & Qt::AlignRight ? -indent : 0, alignment & Qt::AlignBottom ? -indent : 0);
-    }
-    painter.setFont(square.font());
-    painter.setPen(ink);
-    painter.drawText(area, int(alignment), square.text());
+    // The text on paper: the square, the frame and the label's indent as the picture prints them, the text
+    // at the size the rule gives it there.
+    const SquareText::Square printed{QSizeF(box.size()) * pointsPerPixel,
+                                     (frame + square.margin() * scale) * pointsPerPixel,
+                                     std::max(indent, 0) * scale * pointsPerPixel};
+    // The pages align their text one of two ways: clue numbers at the top left, letters centred.
+    const SquareText::Place place =
+        square.alignment() & Qt::AlignTop ? SquareText::Place::TopLeft : SquareText::Place::Centre;
+    const double scaled = square.font().pointSizeF() * scale * pointsPerPixel * Twips::kPixelsPerInch / 72.0;
+    const double points = SquareText::pointSize(square.font(), square.text(), place, printed, scaled);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(box.topLeft());
+    painter.scale(1 / pointsPerPixel, 1 / pointsPerPixel);
+    painter.fillPath(SquareText::outline(square.font(), square.text(), place, printed, points), ink);
     painter.restore();
 }
 

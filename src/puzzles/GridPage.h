@@ -51,7 +51,11 @@ public:
     // with enough pixels to print at kPrintDotsPerInch or more at the size at which it stands on its
     // document's page; that size is its device-independent size. Every line of the page is as many pixels
     // wide everywhere, and the squares stay apart by at least one pixel, as their 10 twips say.
+    // The text of a square prints at no less than its label's point size where the square holds that (see
+    // SquareText).
     QImage picture();
+    // The same, drawn to stand at `standing` (pixels of 15 twips), as when its page has fitted it smaller.
+    QImage picture(QSizeF standing);
     static constexpr int kPrintDotsPerInch = 300;
     // Shown windows stay within the screen's free area, frame included.
     void keepOnScreen();
@@ -81,13 +85,22 @@ private:
     void fitSurface();
     // Where a control stands in twips: as it was placed, unless it has been moved in pixels since.
     TwipsRect twipsOf(const QWidget* control, const TwipsRect* placed) const;
-    // The page's colour, background picture and `squares` within `whole`, `scale` pixels to a pixel of
-    // the page.
+    // The shown squares where they stand in twips, and in `whole` the page from its corner to just past them.
+    std::vector<std::pair<const QLabel*, TwipsRect>> shownLayout(TwipsRect& whole) const;
+    // The page from its corner to just past the grid, in pixels of 15 twips.
+    static QSizeF naturalSize(const TwipsRect& whole);
+    // How many pixels of a picture standing at `shown` go to a pixel of the page, for kPrintDotsPerInch.
+    static double scaleFor(QSizeF natural, QSizeF shown);
+    // The pixels of a picture of `whole` at `scale`.
+    static QSize pixelsFor(const TwipsRect& whole, double scale);
+    // The page's colour, background picture and `squares` within `whole`, `scale` pixels to a pixel of the
+    // page, `ratio` pixels to a pixel of 15 twips where it stands.
     QImage drawPicture(const std::vector<std::pair<const QLabel*, TwipsRect>>& squares,
-                       const TwipsRect& whole, double scale) const;
-    // Draws a square with its frame, `frame` pixels wide, and its text as the label lays it out.
-    static void drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale,
-                           int frame);
+                       const TwipsRect& whole, double scale, double ratio) const;
+    // Draws a square with its frame, `frame` pixels wide, and its text where the label puts it, `scale`
+    // pixels to a pixel of the page and `pointsPerPixel` printed points to a pixel.
+    static void drawSquare(QPainter& painter, const QLabel& square, const QRect& box, double scale, int frame,
+                           double pointsPerPixel);
 
     // What the squares and the background picture stand on, in the page's colour: as large as the window
     // or the grid, whichever is larger.

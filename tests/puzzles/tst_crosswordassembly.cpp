@@ -9,6 +9,8 @@
 #include "PdfFiles.h"
 #include "Waits.h"
 #include "editor/WorksheetEditor.h"
+#include "puzzles/CrosswordLayout.h"
+#include "puzzles/SquareText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -61,6 +64,49 @@ double headingLine() {
     return QFontMetricsF(heading).lineSpacing();
 }
 
+// 47 ordinary vocabulary words of 4 to 13 letters, as a teacher's list has them.
+const QStringList kVocabulary = {
+    "abundant",   "benevolent", "candid",   "diligent",  "eloquent",   "frugal",  "gregarious", "humble",
+    "inevitable", "jovial",     "keen",     "lucid",     "meticulous", "novice",  "obscure",    "prudent",
+    "quaint",     "resilient",  "serene",   "tenacious", "ubiquitous", "vivid",   "wary",       "zealous",
+    "ambiguous",  "brevity",    "coherent", "dormant",   "elated",     "fervent", "hinder",     "immerse",
+    "lament",     "mundane",    "notion",   "ominous",   "placid",     "rigid",   "scrutinize", "tedious",
+    "candor",     "vigilant",   "opaque",   "lenient",   "sparse",     "adept",   "blunt"};
+
+// A line of `text` in `font` at `size` pixels to the em: its ink from the start of its baseline, the font's
+// ascent and descent, and how far the text advances.
+struct TextLine {
+    QRectF ink;
+    double ascent = 0;
+    double descent = 0;
+    double advance = 0;
+};
+TextLine textLine(QFont font, const QString& text, double size) {
+    font.setPixelSize(1000);
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const double k = size / 1000;
+    const QRectF ink = path.boundingRect();
+    const QFontMetricsF metrics(font);
+    return {QRectF(ink.topLeft() * k, ink.size() * k), metrics.ascent() * k, metrics.descent() * k,
+            metrics.horizontalAdvance(text) * k};
+}
+
+// The pixels of `area` darker than mid-grey, as a rectangle in continuous coordinates (a pixel x spans x to
+// x + 1); empty when there are none.
+QRectF inkWithin(const QImage& picture, const QRect& area) {
+    int left = area.right() + 1, top = area.bottom() + 1, right = area.left() - 1, bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return right < left ? QRectF() : QRectF(left, top, right + 1 - left, bottom + 1 - top);
+}
+
 // A list of 100 made-up words that cross readily, with their meanings.
 QList<QPair<QString, QString>> hundredWords() {
     QList<QPair<QString, QString>> words;
@@ -98,6 +144,8 @@ private slots:
     void picturesFitTheirPages_data();
     void picturesFitTheirPages();
     void bestPuzzlePrintsSharpAndUsesThePage();
+    void squareTextPrintsAtItsSize_data();
+    void squareTextPrintsAtItsSize();
     void savedAndPrintedWorksheetAndKey();
 };
 
@@ -261,10 +309,15 @@ void TestCrosswordAssembly::wholeAssembly() {
     const QStringList keyLines = dumpDocument(*key->document(), false);
     QCOMPARE(keyLines[1], "centre|{Times New Roman 16 BU auto}" + kTitle + " Answer Key");
     QVERIFY2(keyLines[3].startsWith("centre|[picture "), qPrintable(keyLines[3]));
+    // The key's page, under its heading, leaves the grid less room than the page's text: the solved page
+    // draws it again for the size it stands at.
     const QList<QImage> solvedPictures = picturesOf(key);
     QCOMPARE(solvedPictures.size(), 1);
+    const QSize keyShown = shownSizeOf(key);
+    QVERIFY2(keyShown.height() < solved->picture().deviceIndependentSize().height() - 1,
+             qPrintable(QString::number(keyShown.height())));
     QCOMPARE(solvedPictures[0].convertToFormat(QImage::Format_RGB32),
-             solved->picture().convertToFormat(QImage::Format_RGB32));
+             solved->picture(keyShown).convertToFormat(QImage::Format_RGB32));
     QCOMPARE(key->SelStart(), 1);
 
     // "Key" shows the answer key with its heading and the solved grid.
@@ -317,7 +370,7 @@ void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
     QCOMPARE(picturesOf(sheet->Editor->QuizBox).value(0).convertToFormat(QImage::Format_RGB32),
              empty->picture().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(picturesOf(sheet->Editor->AnswerBox1).value(0).convertToFormat(QImage::Format_RGB32),
-             solved->picture().convertToFormat(QImage::Format_RGB32));
+             solved->picture(shownSizeOf(sheet->Editor->AnswerBox1)).convertToFormat(QImage::Format_RGB32));
     QVERIFY(sheet->Editor->QuizBox->Text().contains("\nAcross:\n"));
 }
 
@@ -563,6 +616,134 @@ void TestCrosswordAssembly::bestPuzzlePrintsSharpAndUsesThePage() {
     if (QTest::currentTestFailed())
         return;
     check(converted[1], PageLayout::standard(true), false);
+}
+
+void TestCrosswordAssembly::squareTextPrintsAtItsSize_data() {
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<bool>("best");
+    QTest::addColumn<QString>("picture");
+    for (const QSize screen :
+         {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(2560, 1440)})
+        for (const bool best : {true, false})
+            for (const char* picture : {"puzzle", "autosized puzzle", "key"})
+                QTest::addRow("%d x %d, %s, %s", screen.width(), screen.height(),
+                              best ? "47 words made the best puzzle" : "20 words of the teacher's choice",
+                              picture)
+                    << screen << best << QString(picture);
+}
+
+// The grid's picture as it stands in its document: in every square the clue number's or letter's ink is as
+// high as the text at the size the page gives it on paper (6 pt numbers, 10 pt letters, as far as the
+// square holds them), inside its square, a number at the top left at its label's indent and in the upper
+// half, a letter centred within the middle three quarters.
+void TestCrosswordAssembly::squareTextPrintsAtItsSize() {
+    QFETCH(QSize, screen);
+    QFETCH(bool, best);
+    QFETCH(QString, picture);
+    const bool key = picture == "key";
+    const bool autosize = picture == "autosized puzzle";
+    Twips::setScreenSizeForTesting(screen.width(), screen.height());
+    QList<QPair<QString, QString>> words;
+    for (int i = 0; i < kVocabulary.size(); ++i)
+        words.append({kVocabulary[i], QString("meaning %1").arg(i + 1)});
+    folder->writeLines("TheLists.dat", listFileLines({{"Vocabulary", words}}));
+    CrossPrint* result = best ? bestPuzzle("Vocabulary") : ownChoice("Vocabulary", kVocabulary.mid(0, 20));
+    QVERIFY(result);
+    if (autosize)
+        clickButton(result, "AutoS");
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    GridPage* page = key ? static_cast<GridPage*>(Forms::find<CrossWord>()) : Forms::find<NewCross1>();
+    RichTextDocument* document = key ? sheet->Editor->AnswerBox1 : sheet->Editor->QuizBox;
+    const QImage image = picturesOf(document).value(0).convertToFormat(QImage::Format_RGB32);
+    const QSize shown = shownSizeOf(document);
+    QVERIFY(!image.isNull() && !shown.isEmpty());
+
+    // The squares where the layout put them, in twips and in the picture's pixels; the picture's pixels in
+    // points as it prints.
+    const int sw = Twips::screenWidth(), sh = Twips::screenHeight();
+    const CrosswordLayout::Shown visible = page->shownSquares();
+    const std::vector<TwipsRect> twips =
+        CrosswordLayout::layOutGrid(visible, autosize ? CrosswordLayout::autoSize(visible, sw, sh).size
+                                                      : CrosswordLayout::captureSquareSize(sw, sh));
+    int right = 0;
+    for (int index : shownSquares(page))
+        right = std::max(right, twips[std::size_t(index)].right());
+    const double perTwip = image.width() / double(right + 10);
+    const double scale = perTwip * Twips::kPerPixel;
+    const double pointsPerPixel = 72.0 / 96 * shown.width() / image.width();
+    const int frame = std::max(1, int(std::lround(scale)));
+
+    QStringList faults;
+    int withText = 0;
+    for (int index : shownSquares(page)) {
+        const ClickableLabel* label = page->Square[std::size_t(index)];
+        if (label->text().isEmpty())
+            continue;
+        ++withText;
+        const QRect box = GridPage::scaledRect(twips[std::size_t(index)], perTwip);
+        // The label's own indent: half an "x" of its font, on the screen, grown with the picture.
+        const double indent = key ? 0 : label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 * scale;
+        const SquareText::Place place = key ? SquareText::Place::Centre : SquareText::Place::TopLeft;
+        const double points =
+            SquareText::pointSize(label->font(), label->text(), place,
+                                  SquareText::Square{QSizeF(box.size()) * pointsPerPixel,
+                                                     frame * pointsPerPixel, indent * pointsPerPixel},
+                                  label->font().pointSizeF() * scale * pointsPerPixel * 96 / 72);
+        // Where the label puts its line at that size, in the picture's pixels.
+        const TextLine line = textLine(label->font(), label->text(), points / pointsPerPixel);
+        const QPointF origin =
+            key ? QPointF(box.left() + (box.width() - line.advance) / 2,
+                          box.top() + (box.height() + line.ascent - line.descent) / 2)
+                : QPointF(box.left() + frame + indent, box.top() + frame + indent + line.ascent);
+        const QRectF expected = line.ink.translated(origin);
+        // Inside the frame (the square's edges found from the layout may be a pixel off where the picture
+        // rounded them).
+        const QRect inner = box.adjusted(frame + 1, frame + 1, -frame - 1, -frame - 1);
+        const QRectF ink = inkWithin(image, inner);
+        const QString where =
+            QString("square %1 \"%2\" (%3 x %4 pt) at %5 pt: ink %6,%7 %8 x %9 px, expected "
+                    "%10,%11 %12 x %13")
+                .arg(index)
+                .arg(label->text())
+                .arg(box.width() * pointsPerPixel, 0, 'f', 1)
+                .arg(box.height() * pointsPerPixel, 0, 'f', 1)
+                .arg(points, 0, 'f', 2)
+                .arg(ink.left())
+                .arg(ink.top())
+                .arg(ink.width())
+                .arg(ink.height())
+                .arg(expected.left(), 0, 'f', 1)
+                .arg(expected.top(), 0, 'f', 1)
+                .arg(expected.width(), 0, 'f', 1)
+                .arg(expected.height(), 0, 'f', 1);
+        // At least as high as the rule's size makes it on paper: within a pixel either side, as the ink's
+        // edges are whole pixels; its place also within the pixel the square's edges may be off.
+        constexpr double kSlack = 1.25;
+        constexpr double kPlace = 1.75;
+        if (ink.isEmpty() || ink.height() < expected.height() - kSlack) {
+            faults << "too low: " + where;
+            continue;
+        }
+        // Inside its square, clear of the frame; a number in the upper half, a letter in the middle three
+        // quarters.
+        const QRectF clear = QRectF(inner).adjusted(1, 1, -1, -1);
+        const QRectF room =
+            key ? QRectF(clear.left(), box.top() + box.height() / 8.0, clear.width(), box.height() * 3 / 4.0)
+                : QRectF(clear.left(), clear.top(), clear.width(),
+                         box.top() + box.height() / 2.0 - clear.top());
+        if (!room.adjusted(-kSlack, -kSlack, kSlack, kSlack).intersected(clear).contains(ink))
+            faults << "outside its room: " + where;
+        // Where the label puts it: a number from its indent at the top left, a letter centred.
+        if (std::abs(ink.left() - expected.left()) > kPlace ||
+            std::abs(ink.top() - expected.top()) > kPlace ||
+            std::abs(ink.right() - expected.right()) > kPlace ||
+            std::abs(ink.bottom() - expected.bottom()) > kPlace)
+            faults << "out of place: " + where;
+    }
+    QVERIFY(withText > 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 of %2 squares:\n").arg(faults.size()).arg(withText) +
+                                          faults.mid(0, 5).join('\n')));
 }
 
 void TestCrosswordAssembly::savedAndPrintedWorksheetAndKey() {

@@ -1,12 +1,34 @@
 // Where the squares of the crossword's grid pages go: the preview after a build, the capture layout of both
-// grids and the autosizing of the puzzle, from the screen's size in twips.
+// grids and the autosizing of the puzzle, from the screen's size in twips; and how large a square's text
+// prints.
 #include "puzzles/CrosswordLayout.h"
+#include "puzzles/SquareText.h"
 
+#include <QFontMetricsF>
 #include <QTest>
 
 using namespace CrosswordLayout;
 
 namespace {
+
+// The fonts the grid pages give their text: clue numbers and key letters.
+QFont numberFont() {
+    QFont font("Courier New");
+    font.setPointSizeF(6);
+    return font;
+}
+QFont letterFont() {
+    QFont font("Times New Roman");
+    font.setPointSizeF(10);
+    font.setBold(true);
+    return font;
+}
+
+// How far `text` advances at 1 pt.
+double advancePerPoint(QFont font, const QString& text) {
+    font.setPixelSize(1000);
+    return QFontMetricsF(font).horizontalAdvance(text) / 1000;
+}
 
 Shown cells(std::initializer_list<std::pair<int, int>> xy) {
     Shown shown(kNewCross1Squares, false);
@@ -49,6 +71,9 @@ private slots:
     void autoSize();
     void pageHeightIsBelowTheLastRow();
     void nothingShown();
+    void squareTextSize_data();
+    void squareTextSize();
+    void numberKeepsRoomForThreeDigits();
 };
 
 void TestCrosswordLayout::indexes() {
@@ -215,6 +240,77 @@ void TestCrosswordLayout::nothingShown() {
     QCOMPARE(at(squares, 1, 1).top, 10);
     const AutoSize result = CrosswordLayout::autoSize(none, 12000, 9000);
     QVERIFY(result.size.width > 0 && result.size.height > 0);
+}
+
+void TestCrosswordLayout::squareTextSize_data() {
+    QTest::addColumn<bool>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSizeF>("square");
+    QTest::addColumn<double>("scaled");
+    // "page": the font's own size; "scaled": the size at the picture's scale; "fits": less than the page's
+    // size, the most the square holds.
+    QTest::addColumn<QString>("outcome");
+    // Squares in points as a grid shrunk to its page prints them, with a frame of 0.3 pt and an indent of
+    // 0.6 pt.
+    QTest::addRow("number, a shrunk grid's square") << true << " 12" << QSizeF(18, 13) << 2.6 << "page";
+    QTest::addRow("number, larger at the picture's scale")
+        << true << " 12" << QSizeF(40, 40) << 7.2 << "scaled";
+    QTest::addRow("number, a low square") << true << " 12" << QSizeF(18, 8) << 2.0 << "fits";
+    QTest::addRow("number, a narrow square") << true << " 12" << QSizeF(9, 30) << 2.0 << "fits";
+    QTest::addRow("number, too small even at the picture's scale")
+        << true << " 12" << QSizeF(3, 3) << 2.5 << "scaled";
+    QTest::addRow("letter with a descender, a shrunk grid's square")
+        << false << "g" << QSizeF(24, 18) << 6.3 << "page";
+    QTest::addRow("letter, larger at the picture's scale")
+        << false << "W" << QSizeF(20, 20) << 12.6 << "scaled";
+    QTest::addRow("letter with a descender, a low square") << false << "g" << QSizeF(24, 9) << 5.0 << "fits";
+    QTest::addRow("letter with an ascender, a low square") << false << "l" << QSizeF(24, 9) << 5.0 << "fits";
+    QTest::addRow("wide letter, a narrow square") << false << "W" << QSizeF(7, 30) << 3.0 << "fits";
+    QTest::addRow("no text") << false << "" << QSizeF(24, 18) << 6.3 << "scaled";
+}
+
+// The ink stays where the square holds it: a number's within the upper half and the width inside the frame,
+// a letter's within the middle three quarters of the height and the width inside the frame. Where the page's
+// size does not fit, the size found is the largest that does.
+void TestCrosswordLayout::squareTextSize() {
+    QFETCH(bool, number);
+    QFETCH(QString, text);
+    QFETCH(QSizeF, square);
+    QFETCH(double, scaled);
+    QFETCH(QString, outcome);
+    const QFont font = number ? numberFont() : letterFont();
+    const SquareText::Place place = number ? SquareText::Place::TopLeft : SquareText::Place::Centre;
+    const SquareText::Square box{square, 0.3, 0.6};
+    const double points = SquareText::pointSize(font, text, place, box, scaled);
+    const QRectF room = number
+                            ? QRectF(0.3, 0.3, square.width() - 0.6, square.height() / 2 - 0.3)
+                            : QRectF(0.3, square.height() / 8, square.width() - 0.6, square.height() * 3 / 4);
+    const auto inside = [&](double size) {
+        const QRectF ink = SquareText::outline(font, text, place, box, size).boundingRect();
+        // A number keeps room for three digits after the frame and its indent.
+        const double right = number ? 0.3 + 0.6 + size * advancePerPoint(font, "000") : ink.right();
+        return room.contains(ink) && right <= room.right() + 1e-6;
+    };
+    const QString figures = QString("%1 pt").arg(points);
+    if (outcome == "page") {
+        QCOMPARE(points, font.pointSizeF());
+        QVERIFY2(inside(points), qPrintable(figures));
+    } else if (outcome == "scaled") {
+        QCOMPARE(points, scaled);
+    } else {
+        QVERIFY2(points > scaled && points < font.pointSizeF(), qPrintable(figures));
+        QVERIFY2(inside(points * 0.999), qPrintable(figures));
+        QVERIFY2(!inside(points * 1.01), qPrintable(figures));
+    }
+}
+
+void TestCrosswordLayout::numberKeepsRoomForThreeDigits() {
+    // In a narrow square a one-digit number gets the size of a two-digit one, so all numbers look alike.
+    const SquareText::Square narrow{QSizeF(9, 30), 0.3, 0.6};
+    const double two = SquareText::pointSize(numberFont(), " 12", SquareText::Place::TopLeft, narrow, 2);
+    const double one = SquareText::pointSize(numberFont(), " 7", SquareText::Place::TopLeft, narrow, 2);
+    QVERIFY2(two < 6, qPrintable(QString::number(two)));
+    QCOMPARE(one, two);
 }
 
 QTEST_MAIN(TestCrosswordLayout)
