@@ -24,6 +24,10 @@ TextStyle style(std::optional<QString> font, std::optional<double> size, std::op
 
 const QString tnr = QStringLiteral("Times New Roman");
 const QString courier = QStringLiteral("Courier New");
+// What the writer puts before the text of a document in Times New Roman without colours.
+const QByteArray timesHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                               "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
+                               "{\\colortbl;}\n";
 
 QByteArray pictureBytes(const char* format, QSize size, QColor fill) {
     QImage image(size, QImage::Format_RGB32);
@@ -84,6 +88,19 @@ std::optional<QString> firstFontName(RichTextDocument& doc) {
     return doc.SelFontName();
 }
 
+// Reads `rtf` into `doc`, in Times New Roman 12, which must be written as `body` after the tables of fonts
+// and colours; `again`, read from what was written, must write the same file.
+void writtenTwiceAlike(const QByteArray& rtf, const QByteArray& body, QTextDocument& doc,
+                       QTextDocument& again) {
+    doc.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(rtf, &doc));
+    const QByteArray written = Rtf::write(doc);
+    QCOMPARE(written, timesHeader + body + "}\n");
+    again.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(written, &again));
+    QCOMPARE(Rtf::write(again), written);
+}
+
 Rtf::Content parsed(const QByteArray& rtf) {
     Rtf::Reader reader;
     if (!reader.parse(rtf))
@@ -123,6 +140,8 @@ private slots:
     void writesPageLayout();
     void writesFormatsAndTables_data();
     void writesFormatsAndTables();
+    void savedAgainAlike_data();
+    void savedAgainAlike();
     void readsLibreOfficeFiles_data();
     void readsLibreOfficeFiles();
     void damagedInputFails_data();
@@ -791,9 +810,7 @@ void TestRtf::writesPageLayout() {
     RichTextDocument doc;
     doc.SetDefaultFont(tnr, 12);
     doc.AppendStyledText({"x", style(tnr, 12)});
-    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
-                              "{\\colortbl;}\n";
+    const QByteArray& header = timesHeader;
     const QByteArray body = "\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 x\\par\n}\n";
     QCOMPARE(Rtf::write(*doc.document(), PageLayout{12240, 15840, 200, 300, 400, 500, false}),
              header + "\\paperw12240\\paperh15840\\margl200\\margr300\\margt400\\margb500\n" + body);
@@ -906,21 +923,36 @@ void TestRtf::writesFormatsAndTables_data() {
 void TestRtf::writesFormatsAndTables() {
     QFETCH(QByteArray, rtf);
     QFETCH(QByteArray, body);
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Times New Roman", 12));
-    QVERIFY(Rtf::Reader().read(rtf, &doc));
-    const QByteArray written = Rtf::write(doc);
-    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
-                              "{\\colortbl;}\n";
-    QCOMPARE(written, header + body + "}\n");
-
-    // Read again, the document is the same, and so is what it writes.
-    QTextDocument again;
-    again.setDefaultFont(QFont("Times New Roman", 12));
-    QVERIFY(Rtf::Reader().read(written, &again));
+    QTextDocument doc, again;
+    writtenTwiceAlike(rtf, body, doc, again);
+    if (QTest::currentTestFailed())
+        return;
+    // Read again, the document is the same.
     QCOMPARE(dumpDocument(again), dumpDocument(doc));
-    QCOMPARE(Rtf::write(again), written);
+}
+
+void TestRtf::savedAgainAlike_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArray>("body"); // what the first save writes after the tables of fonts and colours
+    // Every row merges the first two columns, so the file has no edge between them and they come back as one
+    // column, which may be no wider than the widest column written.
+    QTest::addRow("a column edge that no cell ends at, beside a column wider than 44 inches")
+        << QByteArray(R"({\rtf1 \trowd\clmgf\cellx70000\clmrg\cellx70060\cellx71000)"
+                      R"(\pard\intbl a\cell\cell b\cell\row\pard c})")
+        << QByteArray("\\trowd\\cellx63360\\cellx64300\n"
+                      "\\pard\\intbl\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 a\\cell\n"
+                      "\\pard\\intbl\\ql b\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql c\\par\n");
+}
+
+// A file opened and saved, then reopened and saved again, gives the same file twice, even where the first
+// save cannot keep all that the file gave.
+void TestRtf::savedAgainAlike() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArray, body);
+    QTextDocument doc, again;
+    writtenTwiceAlike(rtf, body, doc, again);
 }
 
 void TestRtf::readsLibreOfficeFiles_data() {

@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the RTF reader. A file that is refused leaves the document as it was and says
 // why; a file that is read can be written and read again with the same text, and written again as the same
 // file.
-// Seeds: files of our own, and libreoffice-html-page.rtf, which LibreOffice 7.4 wrote from a page of ours
-// with
+// Seeds: files of our own (font-names.rtf: font table entries whose names hold blanks, control characters,
+// codes and escapes of every kind), and libreoffice-html-page.rtf, which LibreOffice 7.4 wrote from a page of
+// ours with
 //   soffice --headless --infilter="HTML (StarWriter)" --convert-to rtf page.html
 // (a page like the one tests/editor/tst_libreoffice.cpp writes), and the other libreoffice-*.rtf, which it
 // wrote from our documents in tests/data/libreoffice/ (pictures in frames with fills, page breaks, a table

@@ -330,11 +330,13 @@ private:
     }
 
     // Cell edges in twips from the margin: fixed widths as they are, percentages of the text width, and
-    // what is left shared among the columns of no set width.
-    std::vector<int> columnEdges(const QTextTableFormat& format, int columns) const {
+    // what is left shared among the columns of no set width. An edge that no cell ends at is not in the
+    // file, so the columns on both sides of it read back as one: they get the width that one column gets.
+    std::vector<int> columnEdges(const QTextTable& table) const {
         constexpr int kNarrowest = 60;
+        const int columns = table.columns();
         const int textWidth = page_ ? page_->paperWidth - page_->marginLeft - page_->marginRight : 9360;
-        const QList<QTextLength> constraints = format.columnWidthConstraints();
+        const QList<QTextLength> constraints = table.format().columnWidthConstraints();
         std::vector<int> widths(std::size_t(columns), 0);
         int used = 0, open = 0;
         for (int c = 0; c < columns; ++c) {
@@ -349,10 +351,23 @@ private:
             used += widths[std::size_t(c)];
         }
         const int share = open > 0 ? std::max((textWidth - used) / open, 720) : 0;
+        std::vector<bool> cellEnds(std::size_t(columns) + 1, false);
+        cellEnds.back() = true;
+        for (int r = 0; r < table.rows(); ++r)
+            for (int c = 0; c < columns;) {
+                c += std::max(table.cellAt(r, c).columnSpan(), 1);
+                cellEnds[std::size_t(std::min(c, columns))] = true;
+            }
         std::vector<int> edges{0};
+        int start = 0, run = 0; // the columns since the last edge in the file
         for (int c = 0; c < columns; ++c) {
             const int width = widths[std::size_t(c)] > 0 ? widths[std::size_t(c)] : share;
-            edges.push_back(edges.back() + std::clamp(width, kNarrowest, kMaxColumnWidth));
+            run += std::clamp(width, kNarrowest, kMaxColumnWidth);
+            if (cellEnds[std::size_t(c) + 1]) {
+                start += std::min(run, kMaxColumnWidth);
+                run = 0;
+            }
+            edges.push_back(start);
         }
         return edges;
     }
@@ -362,7 +377,7 @@ private:
     void writeTable(const QTextTable& table) {
         const QTextTableFormat format = table.format();
         const int columns = table.columns();
-        const std::vector<int> edges = columnEdges(format, columns);
+        const std::vector<int> edges = columnEdges(table);
         const bool borders =
             format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
         const int padding = toTwips(format.cellPadding());
