@@ -24,6 +24,10 @@ TextStyle style(std::optional<QString> font, std::optional<double> size, std::op
 
 const QString tnr = QStringLiteral("Times New Roman");
 const QString courier = QStringLiteral("Courier New");
+// What the writer puts before the text of a document in Times New Roman without colours.
+const QByteArray timesHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
+                               "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
+                               "{\\colortbl;}\n";
 
 QByteArray pictureBytes(const char* format, QSize size, QColor fill) {
     QImage image(size, QImage::Format_RGB32);
@@ -72,6 +76,31 @@ void readsAsDumped() {
     QCOMPARE(dumpDocument(doc), dump);
 }
 
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The font name of the document's first character.
+std::optional<QString> firstFontName(RichTextDocument& doc) {
+    doc.SetSelStart(0);
+    doc.SetSelLength(1);
+    return doc.SelFontName();
+}
+
+// Reads `rtf` into `doc`, in Times New Roman 12, which must be written as `body` after the tables of fonts
+// and colours; `again`, read from what was written, must write the same file.
+void writtenTwiceAlike(const QByteArray& rtf, const QByteArray& body, QTextDocument& doc,
+                       QTextDocument& again) {
+    doc.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(rtf, &doc));
+    const QByteArray written = Rtf::write(doc);
+    QCOMPARE(written, timesHeader + body + "}\n");
+    again.setDefaultFont(QFont("Times New Roman", 12));
+    QVERIFY(Rtf::Reader().read(written, &again));
+    QCOMPARE(Rtf::write(again), written);
+}
+
 Rtf::Content parsed(const QByteArray& rtf) {
     Rtf::Reader reader;
     if (!reader.parse(rtf))
@@ -91,6 +120,10 @@ private slots:
     void writerOutput();
     void writerEscapes_data();
     void writerEscapes();
+    void fontNamesSaveTwiceAlike_data();
+    void fontNamesSaveTwiceAlike();
+    void documentFontNamesSaveTwiceAlike_data();
+    void documentFontNamesSaveTwiceAlike();
     void readsText_data();
     void readsText();
     void readsFormats_data();
@@ -107,6 +140,8 @@ private slots:
     void writesPageLayout();
     void writesFormatsAndTables_data();
     void writesFormatsAndTables();
+    void savedAgainAlike_data();
+    void savedAgainAlike();
     void readsLibreOfficeFiles_data();
     void readsLibreOfficeFiles();
     void damagedInputFails_data();
@@ -254,6 +289,138 @@ void TestRtf::writerEscapes() {
     const QByteArray rtf = Rtf::write(*doc.document());
     QVERIFY2(rtf.contains("\\cf0" + written), rtf.constData());
     QCOMPARE(parsed(rtf).plainText(), QString(text).remove(QChar(1)).remove(QChar(0x1f)));
+}
+
+void TestRtf::fontNamesSaveTwiceAlike_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("name");     // what the document holds, opened and reopened
+    QTest::addColumn<QByteArray>("entry"); // its font table entry in the saved file
+    const auto file = [](const QByteArray& entry) {
+        return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}" + entry + "}\\f1 x}";
+    };
+    const QString times = "Times New Roman";
+    const QByteArray timesEntry = "{\\f1\\froman\\fprq2\\fcharset0 Times New Roman;}";
+    const QByteArray arialOnly = "{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}}";
+    const QString russian = QString::fromUtf8("Ариал");
+    const QByteArray russianEntry = "\\fnil\\fcharset0 \\u1040?\\u1088?\\u1080?\\u1072?\\u1083?;}";
+
+    QTest::addRow("real name") << file("{\\f1\\froman\\fcharset0 Times New Roman;}") << times << timesEntry;
+    QTest::addRow("entry closed by its brace")
+        << file("{\\f1 Courier New}") << courier
+        << QByteArray("{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}");
+    QTest::addRow("tab") << file("{\\f1 Times\tRoman;}") << QString("Times Roman")
+                         << QByteArray("{\\f1\\fnil\\fcharset0 Times Roman;}");
+    QTest::addRow("tab word") << file("{\\f1 Times\\tab New Roman;}") << times << timesEntry;
+    QTest::addRow("no-break space as a code") << file("{\\f1 Times\\'a0New Roman;}") << times << timesEntry;
+    QTest::addRow("no-break space symbol") << file("{\\f1 Times\\~New Roman;}") << times << timesEntry;
+    QTest::addRow("blanks around and between")
+        << file("{\\f1   Times  New \\line Roman ;}") << times << timesEntry;
+    QTest::addRow("control character as \\u") << file("{\\f1 \\u0?Times New Roman;}") << times << timesEntry;
+    QTest::addRow("control characters") << file("{\\f1 Ti\x01mes New Roman\x7f;}") << times << timesEntry;
+    QTest::addRow("NUL name is the default font")
+        << file(QByteArray("{\\f1 \0;}", 8)) << "Arial" << arialOnly;
+    QTest::addRow("empty name is the default font") << file("{\\f1 ;}") << "Arial" << arialOnly;
+    QTest::addRow("blank name is the default font") << file("{\\f1 \\~\\tab ;}") << "Arial" << arialOnly;
+    QTest::addRow("NUL name without a default font")
+        << QByteArray("{\\rtf\\f3\\fonttbl{\\f3\0};}", 24) << courier
+        << QByteArray("{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset0 Courier New;}}");
+    QTest::addRow("semicolon as a code") << file("{\\f1 Arial\\'3b Narrow;}") << QString("Arial Narrow")
+                                         << QByteArray("\\fnil\\fcharset0 Arial Narrow;}");
+    QTest::addRow("braces and backslash before the semicolon")
+        << file("{\\f1 Odd\\{Name\\}\\\\;}") << QString("Odd{Name}\\")
+        << QByteArray("\\fnil\\fcharset0 Odd\\{Name\\}\\\\;}");
+    QTest::addRow("Windows-1252 letter")
+        << file("{\\f1 Garamond Premi\\'e8r Pro;}") << QString::fromUtf8("Garamond Premièr Pro")
+        << QByteArray("\\fnil\\fcharset0 Garamond Premi\\'e8r Pro;}");
+    QTest::addRow("Windows-1252 letter as \\u")
+        << file("{\\f1 Garamond Premi\\u232?r Pro;}") << QString::fromUtf8("Garamond Premièr Pro")
+        << QByteArray("\\fnil\\fcharset0 Garamond Premi\\'e8r Pro;}");
+    QTest::addRow("letters outside the code page")
+        << file("{\\f1 \\u1040?\\u1088?\\u1080?\\u1072?\\u1083?;}") << russian << russianEntry;
+    QTest::addRow("name in the font's code page")
+        << file("{\\f1\\fcharset204 \\'c0\\'f0\\'e8\\'e0\\'eb;}") << russian << russianEntry;
+    QTest::addRow("code page of \\cpg before a \\u")
+        << file("{\\f1\\cpg1253 \\'e1\\u937?;}") << QString::fromUtf8("αΩ")
+        << QByteArray("\\fnil\\fcharset0 \\u945?\\u937?;}");
+    QTest::addRow("surrogate pair") << file("{\\f1 Emoji \\u-10179?\\u-8704?;}")
+                                    << QString::fromUtf8("Emoji 😀")
+                                    << QByteArray("\\fnil\\fcharset0 Emoji \\u-10179?\\u-8704?;}");
+    QTest::addRow("lone surrogate") << file("{\\f1 Lone\\u-10179? Half;}") << QString("Lone Half")
+                                    << QByteArray("\\fnil\\fcharset0 Lone Half;}");
+}
+
+// A file opened, saved, reopened and saved again gives the same file twice, whose font table entries name the
+// fonts the document holds, with families that fit those names.
+void TestRtf::fontNamesSaveTwiceAlike() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, entry);
+    QTemporaryDir dir;
+    const QString given = dir.filePath("given.rtf");
+    const QString first = dir.filePath("first.rtf");
+    const QString second = dir.filePath("second.rtf");
+    {
+        QFile file(given);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(rtf);
+    }
+    RichTextDocument opened;
+    opened.SetDefaultFont(courier, 10);
+    QVERIFY2(opened.LoadFile(given), qPrintable(opened.LastError()));
+    QCOMPARE(firstFontName(opened), std::optional(name));
+    QVERIFY(opened.SaveFile(first));
+
+    RichTextDocument reopened;
+    reopened.SetDefaultFont(courier, 10);
+    QVERIFY2(reopened.LoadFile(first), qPrintable(reopened.LastError()));
+    QCOMPARE(firstFontName(reopened), std::optional(name));
+    QVERIFY(reopened.SaveFile(second));
+
+    const QByteArray saved = fileBytes(first);
+    QCOMPARE(fileBytes(second), saved);
+    QVERIFY2(saved.contains(entry), saved.constData());
+    QVERIFY2(!saved.contains("\\fcharset0 ;"), saved.constData()); // no entry without a name
+}
+
+void TestRtf::documentFontNamesSaveTwiceAlike_data() {
+    QTest::addColumn<QString>("defaultFont");
+    QTest::addColumn<QString>("given"); // the font name set on the text
+    QTest::addColumn<QString>("name");  // what the saved file gives back
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addRow("real name") << tnr << courier << courier
+                               << QByteArray("{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}");
+    QTest::addRow("tab") << tnr << "Courier\tNew" << courier
+                         << QByteArray("{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}");
+    QTest::addRow("semicolon and blanks")
+        << tnr << " Arial; "
+        << "Arial" << QByteArray("{\\f1\\fswiss\\fprq2\\fcharset0 Arial;}}");
+    QTest::addRow("only a control character is the default font")
+        << tnr << "\x01" << tnr << QByteArray("{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}");
+    QTest::addRow("object replacement character is written")
+        << tnr << "A\uFFFC"
+        << "A\uFFFC" << QByteArray("{\\f1\\fnil\\fcharset0 A\\u-4?;}}");
+    QTest::addRow("default font without a name")
+        << QString() << QString() << tnr
+        << QByteArray("{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}");
+}
+
+// Names a document holds that no file gave it are written in the form the reader gives back.
+void TestRtf::documentFontNamesSaveTwiceAlike() {
+    QFETCH(QString, defaultFont);
+    QFETCH(QString, given);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, entry);
+    RichTextDocument doc;
+    doc.SetDefaultFont(defaultFont, 12);
+    doc.AppendStyledText({"x", style(given, 12)});
+    const QByteArray first = Rtf::write(*doc.document());
+    QVERIFY2(first.contains(entry), first.constData());
+
+    RichTextDocument reopened;
+    reopened.SetDefaultFont(defaultFont, 12);
+    QVERIFY(Rtf::Reader().read(first, reopened.document()));
+    QCOMPARE(firstFontName(reopened), std::optional(name));
+    QCOMPARE(Rtf::write(*reopened.document()), first);
 }
 
 void TestRtf::readsText_data() {
@@ -643,9 +810,7 @@ void TestRtf::writesPageLayout() {
     RichTextDocument doc;
     doc.SetDefaultFont(tnr, 12);
     doc.AppendStyledText({"x", style(tnr, 12)});
-    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
-                              "{\\colortbl;}\n";
+    const QByteArray& header = timesHeader;
     const QByteArray body = "\\pard\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 x\\par\n}\n";
     QCOMPARE(Rtf::write(*doc.document(), PageLayout{12240, 15840, 200, 300, 400, 500, false}),
              header + "\\paperw12240\\paperh15840\\margl200\\margr300\\margt400\\margb500\n" + body);
@@ -758,21 +923,36 @@ void TestRtf::writesFormatsAndTables_data() {
 void TestRtf::writesFormatsAndTables() {
     QFETCH(QByteArray, rtf);
     QFETCH(QByteArray, body);
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Times New Roman", 12));
-    QVERIFY(Rtf::Reader().read(rtf, &doc));
-    const QByteArray written = Rtf::write(doc);
-    const QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n"
-                              "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}\n"
-                              "{\\colortbl;}\n";
-    QCOMPARE(written, header + body + "}\n");
-
-    // Read again, the document is the same, and so is what it writes.
-    QTextDocument again;
-    again.setDefaultFont(QFont("Times New Roman", 12));
-    QVERIFY(Rtf::Reader().read(written, &again));
+    QTextDocument doc, again;
+    writtenTwiceAlike(rtf, body, doc, again);
+    if (QTest::currentTestFailed())
+        return;
+    // Read again, the document is the same.
     QCOMPARE(dumpDocument(again), dumpDocument(doc));
-    QCOMPARE(Rtf::write(again), written);
+}
+
+void TestRtf::savedAgainAlike_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QByteArray>("body"); // what the first save writes after the tables of fonts and colours
+    // Every row merges the first two columns, so the file has no edge between them and they come back as one
+    // column, which may be no wider than the widest column written.
+    QTest::addRow("a column edge that no cell ends at, beside a column wider than 44 inches")
+        << QByteArray(R"({\rtf1 \trowd\clmgf\cellx70000\clmrg\cellx70060\cellx71000)"
+                      R"(\pard\intbl a\cell\cell b\cell\row\pard c})")
+        << QByteArray("\\trowd\\cellx63360\\cellx64300\n"
+                      "\\pard\\intbl\\ql\\f0\\fs24\\b0\\i0\\ulnone\\cf0 a\\cell\n"
+                      "\\pard\\intbl\\ql b\\cell\n"
+                      "\\row\n"
+                      "\\pard\\ql c\\par\n");
+}
+
+// A file opened and saved, then reopened and saved again, gives the same file twice, even where the first
+// save cannot keep all that the file gave.
+void TestRtf::savedAgainAlike() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QByteArray, body);
+    QTextDocument doc, again;
+    writtenTwiceAlike(rtf, body, doc, again);
 }
 
 void TestRtf::readsLibreOfficeFiles_data() {
@@ -847,10 +1027,12 @@ void TestRtf::readsLibreOfficeFiles() {
     QCOMPARE(dumpDocument(doc), dump);
     QCOMPARE(reader.content().page, std::optional(PageLayout{11906, 16838, 1134, 1134, 1134, 1134, false}));
 
-    // Written and read again, nothing changes.
+    // Written and read again, nothing changes, not even in the file written again.
     QTextDocument again;
-    QVERIFY(Rtf::Reader().read(Rtf::write(doc, reader.content().page), &again));
+    const QByteArray written = Rtf::write(doc, reader.content().page);
+    QVERIFY(Rtf::Reader().read(written, &again));
     QCOMPARE(dumpDocument(again), dump);
+    QCOMPARE(Rtf::write(again, reader.content().page), written);
 }
 
 void TestRtf::damagedInputFails_data() {

@@ -1,6 +1,7 @@
 #include "editor/rtf/RtfReader.h"
 
 #include "editor/rtf/CodePage.h"
+#include "editor/rtf/FontName.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfTable.h"
 #include "editor/rtf/RtfTokenizer.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 namespace Rtf {
 
@@ -75,6 +77,16 @@ struct FontBuilder {
     int codePage = 0;
     QByteArray pendingBytes;
     QString name;
+
+    // The code page of the entry's name and of the text set in the font.
+    int entryCodePage(int ansiCodePage) const {
+        return codePage > 0 ? codePage : CodePage::fromCharset(charset, ansiCodePage);
+    }
+    // The bytes read so far, decoded, so that a character given otherwise can follow them.
+    void decodePending(int ansiCodePage) {
+        if (!pendingBytes.isEmpty())
+            name += CodePage::decode(std::exchange(pendingBytes, QByteArray()), entryCodePage(ansiCodePage));
+    }
 };
 
 struct ColorBuilder {
@@ -146,6 +158,24 @@ const std::unordered_map<std::string_view, char16_t>& characterWords() {
     return words;
 }
 
+// Symbols that stand for one character.
+std::optional<char16_t> symbolCharacter(int c) {
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        return char16_t(c);
+    case '~':
+        return 0x00A0;
+    case '_':
+        return 0x2011;
+    case '-':
+        return 0x00AD;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool isUnderlineWord(std::string_view w) {
     static const std::string_view words[] = {"ul",         "uld",       "uldash",   "uldashd",   "uldashdd",
                                              "uldb",       "ulth",      "ulw",      "ulwave",    "ulhwave",
@@ -180,6 +210,7 @@ private:
 
     void bodyWord(std::string_view w, const Token& t);
     void fontTableWord(std::string_view w, const Token& t);
+    void fontNameText(QChar c);
     void colorTableWord(std::string_view w, const Token& t);
     void pictureWord(std::string_view w, const Token& t);
 
@@ -717,7 +748,9 @@ void Parser::finishTables() {
 }
 
 void Parser::fontTableWord(std::string_view w, const Token& t) {
-    if (w == "f") {
+    if (const auto it = characterWords().find(w); it != characterWords().end()) {
+        fontNameText(QChar(it->second));
+    } else if (w == "f") {
         finishFont();
         font_ = FontBuilder{};
         font_.active = true;
@@ -729,16 +762,19 @@ void Parser::fontTableWord(std::string_view w, const Token& t) {
     }
 }
 
+// A character of an entry's name given by a control word or symbol, or by \uN: read as in the body.
+void Parser::fontNameText(QChar c) {
+    if (!font_.active)
+        return;
+    font_.decodePending(ansiCodePage_);
+    font_.name += c;
+}
+
 void Parser::finishFont() {
     if (!font_.active)
         return;
-    const int codePage =
-        font_.codePage > 0 ? font_.codePage : CodePage::fromCharset(font_.charset, ansiCodePage_);
-    if (!font_.pendingBytes.isEmpty()) {
-        font_.name += CodePage::decode(font_.pendingBytes, codePage);
-        font_.pendingBytes.clear();
-    }
-    fonts_.try_emplace(font_.index, FontEntry{font_.name.trimmed(), codePage});
+    font_.decodePending(ansiCodePage_);
+    fonts_.try_emplace(font_.index, FontEntry{cleanFontName(font_.name), font_.entryCodePage(ansiCodePage_)});
     font_.active = false;
 }
 
@@ -782,32 +818,14 @@ void Parser::controlSymbol(int c) {
         s.ignorable = true;
         return;
     }
-    if (s.destination != Destination::Body) {
-        if (s.destination == Destination::FontTable && (c == '\\' || c == '{' || c == '}'))
-            font_.pendingBytes.append(char(c));
-        return;
-    }
-    switch (c) {
-    case '\\':
-    case '{':
-    case '}':
-        appendText(QString(QChar(c)));
-        break;
-    case '~':
-        appendText(QString(QChar(0x00A0)));
-        break;
-    case '_':
-        appendText(QString(QChar(0x2011)));
-        break;
-    case '-':
-        appendText(QString(QChar(0x00AD)));
-        break;
-    case '\n':
+    if (const auto ch = symbolCharacter(c)) {
+        if (s.destination == Destination::Body)
+            appendText(QString(QChar(*ch)));
+        else if (s.destination == Destination::FontTable)
+            fontNameText(QChar(*ch));
+    } else if (c == '\n' && s.destination == Destination::Body) {
         flushBytes();
         endParagraph();
-        break;
-    default:
-        break;
     }
 }
 
@@ -877,13 +895,8 @@ void Parser::unicode(std::int32_t value) {
     const QChar ch(static_cast<char16_t>(value));
     if (s.destination == Destination::Body) {
         appendText(QString(ch));
-    } else if (s.destination == Destination::FontTable && font_.active) {
-        if (!font_.pendingBytes.isEmpty()) {
-            font_.name +=
-                CodePage::decode(font_.pendingBytes, CodePage::fromCharset(font_.charset, ansiCodePage_));
-            font_.pendingBytes.clear();
-        }
-        font_.name += ch;
+    } else if (s.destination == Destination::FontTable) {
+        fontNameText(ch);
     }
 }
 
@@ -915,8 +928,9 @@ void Parser::flushBytes() {
 
 CharStyle Parser::resolvedStyle(const CharState& chars) const {
     CharStyle style;
+    // An entry whose name is nothing names no font: the file's default font stands in, as for an unknown one.
     auto font = fonts_.find(chars.font);
-    if (font == fonts_.end())
+    if (font == fonts_.end() || font->second.name.isEmpty())
         font = fonts_.find(defaultFont_);
     if (font != fonts_.end())
         style.fontName = font->second.name;

@@ -1,5 +1,6 @@
 #include "editor/rtf/RtfWriter.h"
 
+#include "editor/rtf/FontName.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfTable.h"
 #include "platform/TextCodec.h"
@@ -64,8 +65,12 @@ QByteArray pageWords(const PageLayout& page) {
 class Writer {
 public:
     Writer(const QTextDocument& document, const std::optional<PageLayout>& page)
-        : document_(document), page_(page), defaultFont_(document.defaultFont()) {
-        fontIndex(defaultFont_.family()); // \deff0
+        : document_(document), page_(page), defaultFont_(document.defaultFont()),
+          defaultName_(cleanFontName(defaultFont_.family())) {
+        // A font table entry never goes without a name.
+        if (defaultName_.isEmpty())
+            defaultName_ = QStringLiteral("Times New Roman");
+        fontIndex(defaultName_); // \deff0
     }
 
     QByteArray write() {
@@ -93,13 +98,18 @@ public:
     }
 
 private:
+    // Names are kept in the form the reader gives them back, so that entries, families and names agree
+    // from one save to the next; a name that is nothing in that form is the document's own font.
     int fontIndex(const QString& family) {
-        const auto it = fontIndexes_.constFind(family);
+        QString name = cleanFontName(family);
+        if (name.isEmpty())
+            name = defaultName_;
+        const auto it = fontIndexes_.constFind(name);
         if (it != fontIndexes_.constEnd())
             return *it;
         const int index = int(fonts_.size());
-        fonts_.append(family);
-        fontIndexes_.insert(family, index);
+        fonts_.append(name);
+        fontIndexes_.insert(name, index);
         return index;
     }
 
@@ -118,7 +128,7 @@ private:
         QString family;
         if (format.hasProperty(QTextFormat::FontFamilies))
             family = format.fontFamilies().toStringList().value(0);
-        style.font = fontIndex(family.isEmpty() ? defaultFont_.family() : family);
+        style.font = fontIndex(family);
 
         double points = defaultFont_.pointSizeF();
         if (format.hasProperty(QTextFormat::FontPointSize))
@@ -177,7 +187,8 @@ private:
         body_ += c;
     }
 
-    void escaped(QByteArray& out, const QString& text, bool inFontTable) {
+    // A font name is written whole: cleanFontName() left nothing in it that the body would drop.
+    void escaped(QByteArray& out, const QString& text, bool fontName) {
         for (const QChar ch : text) {
             const char16_t u = ch.unicode();
             if (u >= 0x20 && u < 0x7F) {
@@ -185,8 +196,6 @@ private:
                     out += '\\';
                     out += char(u);
                     delimiterDue_ = false;
-                } else if (u == ';' && inFontTable) {
-                    continue; // ends a name; no name needs it
                 } else if (&out == &body_) {
                     literal(char(u));
                 } else {
@@ -201,7 +210,7 @@ private:
                 out += "\\line ";
             } else if (u == 0x00A0) {
                 out += "\\~";
-            } else if (u < 0x20 || u == QChar::ObjectReplacementCharacter) {
+            } else if (u < 0x20 || (u == QChar::ObjectReplacementCharacter && !fontName)) {
                 continue;
             } else if (u > 0x7F && Cp1252::canEncode(ch)) {
                 static const char hex[] = "0123456789abcdef";
@@ -321,11 +330,13 @@ private:
     }
 
     // Cell edges in twips from the margin: fixed widths as they are, percentages of the text width, and
-    // what is left shared among the columns of no set width.
-    std::vector<int> columnEdges(const QTextTableFormat& format, int columns) const {
+    // what is left shared among the columns of no set width. An edge that no cell ends at is not in the
+    // file, so the columns on both sides of it read back as one: they get the width that one column gets.
+    std::vector<int> columnEdges(const QTextTable& table) const {
         constexpr int kNarrowest = 60;
+        const int columns = table.columns();
         const int textWidth = page_ ? page_->paperWidth - page_->marginLeft - page_->marginRight : 9360;
-        const QList<QTextLength> constraints = format.columnWidthConstraints();
+        const QList<QTextLength> constraints = table.format().columnWidthConstraints();
         std::vector<int> widths(std::size_t(columns), 0);
         int used = 0, open = 0;
         for (int c = 0; c < columns; ++c) {
@@ -340,10 +351,23 @@ private:
             used += widths[std::size_t(c)];
         }
         const int share = open > 0 ? std::max((textWidth - used) / open, 720) : 0;
+        std::vector<bool> cellEnds(std::size_t(columns) + 1, false);
+        cellEnds.back() = true;
+        for (int r = 0; r < table.rows(); ++r)
+            for (int c = 0; c < columns;) {
+                c += std::max(table.cellAt(r, c).columnSpan(), 1);
+                cellEnds[std::size_t(std::min(c, columns))] = true;
+            }
         std::vector<int> edges{0};
+        int start = 0, run = 0; // the columns since the last edge in the file
         for (int c = 0; c < columns; ++c) {
             const int width = widths[std::size_t(c)] > 0 ? widths[std::size_t(c)] : share;
-            edges.push_back(edges.back() + std::clamp(width, kNarrowest, kMaxColumnWidth));
+            run += std::clamp(width, kNarrowest, kMaxColumnWidth);
+            if (cellEnds[std::size_t(c) + 1]) {
+                start += std::min(run, kMaxColumnWidth);
+                run = 0;
+            }
+            edges.push_back(start);
         }
         return edges;
     }
@@ -353,7 +377,7 @@ private:
     void writeTable(const QTextTable& table) {
         const QTextTableFormat format = table.format();
         const int columns = table.columns();
-        const std::vector<int> edges = columnEdges(format, columns);
+        const std::vector<int> edges = columnEdges(table);
         const bool borders =
             format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
         const int padding = toTwips(format.cellPadding());
@@ -440,6 +464,7 @@ private:
     const QTextDocument& document_;
     const std::optional<PageLayout> page_;
     const QFont defaultFont_;
+    QString defaultName_; // the name of the document's own font, \f0
     QStringList fonts_;
     QHash<QString, int> fontIndexes_;
     QList<QRgb> colors_;
