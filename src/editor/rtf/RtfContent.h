@@ -16,6 +16,10 @@
 // tests can look at it directly.
 namespace Rtf {
 
+// The longest length in twips (44 inches) that the reader takes and the writer writes: lengths beyond it are
+// damage, not a page or a column.
+constexpr int kLongestLength = 63'360;
+
 struct CharStyle {
     QString fontName; // empty when the file names no font
     int halfPoints = 24;

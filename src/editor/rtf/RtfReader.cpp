@@ -101,9 +101,8 @@ struct PageWords {
     bool any() const { return width || height || left || right || top || bottom || landscape; }
 };
 
-// Lengths beyond this are damage, not a page.
 int twips(const Token& t) {
-    return std::clamp(t.parameter, -63360, 63360);
+    return std::clamp(t.parameter, -kLongestLength, kLongestLength);
 }
 
 // Words that set the destination of the group they stand in.

@@ -37,7 +37,7 @@ constexpr int kMaxTableCells = 50'000;
 // The widest column the writer gives, in twips (44 inches). So the farthest cell edge it can write, for the
 // most columns a table is read with, is the farthest the reader takes: a table comes back as it was saved,
 // however wide.
-constexpr int kMaxColumnWidth = 63'360;
+constexpr int kMaxColumnWidth = kLongestLength;
 constexpr int kMaxCellEdge = kMaxTableColumns * kMaxColumnWidth;
 
 // Lays `rows` out on their grid. False when the grid would be larger than the bounds above.

@@ -47,7 +47,8 @@ QByteArray familyWords(const QString& name) {
 constexpr double kTwipsPerPixel = 15;
 
 int toTwips(double pixels) {
-    return int(std::lround(std::clamp(pixels * kTwipsPerPixel, -63360.0, 63360.0)));
+    return int(
+        std::lround(std::clamp(pixels * kTwipsPerPixel, double(-kLongestLength), double(kLongestLength))));
 }
 
 // The page group: paper, orientation and margins.
