@@ -23,9 +23,7 @@ QString PrintFailureReason(const QPrinter& printer) {
 QString PdfFileFailureReason(const QString& path, const QString& why) {
     const QFileInfo info(path);
     QString problem = why;
-    if (info.isDir())
-        problem = QStringLiteral("it is a folder");
-    else if (!info.absoluteDir().exists())
+    if (!info.absoluteDir().exists())
         problem = QStringLiteral("the folder \"%1\" does not exist")
                       .arg(QDir::toNativeSeparators(info.absolutePath()));
     return QStringLiteral("The file \"%1\" cannot be written: %2.")

@@ -11,6 +11,6 @@ bool PrintsToPdfFile(const QPrinter& printer);
 // that could not be opened or reported an error, a print that was cancelled.
 QString PrintFailureReason(const QPrinter& printer);
 
-// Why the PDF file `path` could not be written, as a sentence for a message box: a missing folder, a folder
-// in its place, else `why` as the writer gave it ("No space left on device").
+// Why the PDF file `path` could not be written, as a sentence for a message box: a missing folder, else `why`
+// as the writer gave it ("No space left on device", "it is a folder").
 QString PdfFileFailureReason(const QString& path, const QString& why);
