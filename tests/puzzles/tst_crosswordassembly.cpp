@@ -734,6 +734,19 @@ void TestCrosswordAssembly::squareTextPrintsAtItsSize() {
                          box.top() + box.height() / 2.0 - clear.top());
         if (!room.adjusted(-kSlack, -kSlack, kSlack, kSlack).intersected(clear).contains(ink))
             faults << "outside its room: " + where;
+        // Whatever the rule says: where the text at the page's own size fits that room well (a number with
+        // room for three digits), it prints at least that high.
+        const double pagePixels = label->font().pointSizeF() / pointsPerPixel;
+        const TextLine widest =
+            textLine(label->font(), key ? label->text() : QStringLiteral("000"), pagePixels);
+        const QPointF pageOrigin =
+            key ? QPointF(box.left() + (box.width() - widest.advance) / 2,
+                          box.top() + (box.height() + widest.ascent - widest.descent) / 2)
+                : QPointF(box.left() + frame + indent, box.top() + frame + indent + widest.ascent);
+        const double pageInk = textLine(label->font(), label->text(), pagePixels).ink.height();
+        if (room.adjusted(kSlack, kSlack, -kSlack, -kSlack).contains(widest.ink.translated(pageOrigin)) &&
+            ink.height() < pageInk - kSlack)
+            faults << QString("under the page's %1 pt: ").arg(label->font().pointSizeF()) + where;
         // Where the label puts it: a number from its indent at the top left, a letter centred.
         if (std::abs(ink.left() - expected.left()) > kPlace ||
             std::abs(ink.top() - expected.top()) > kPlace ||
