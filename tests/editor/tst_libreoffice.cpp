@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -101,6 +102,7 @@ private slots:
     void init();
     void savedWorksheetOpensInLibreOffice();
     void readsWhatLibreOfficeWrites();
+    void taggedFamiliesPrintInTheirFont();
     void libreOfficeFilesSurviveOpenAndSave_data();
     void libreOfficeFilesSurviveOpenAndSave();
 
@@ -168,6 +170,36 @@ void TestLibreOffice::savedWorksheetOpensInLibreOffice() {
     QCOMPARE(blanksAsSpaces(reread.Text()), doc.Text());
     QCOMPARE(blanksAsSpaces(dumpDocument(*reread.document(), false).join('\n')),
              dumpDocument(*doc.document(), false).join('\n'));
+}
+
+// A line set in a family that Qt's font list shows with its maker's tag ("URW Bookman [UKWN]") prints in
+// that font from LibreOffice, which knows the family by its name alone.
+void TestLibreOffice::taggedFamiliesPrintInTheirFont() {
+    QStringList tagged;
+    for (const QString& family : QFontDatabase::families())
+        if (family.endsWith(QLatin1Char(']')) && family.contains(QLatin1String(" [")))
+            tagged << family;
+    if (tagged.isEmpty())
+        QSKIP("no family here is listed with its maker's tag; ./test.sh installs fonts-urw-base35");
+    RichTextDocument doc;
+    for (const QString& family : tagged)
+        doc.AppendStyledText({family + "\n", TextStyle{family, 12, {}, {}, {}, {}, {}}});
+    const QString saved = QDir(work.path()).filePath("tagged.rtf");
+    QVERIFY(doc.SaveFile(saved));
+    QString error;
+    const QString pdf =
+        convert(work.path(), saved, "pdf", "pdf", QDir(work.path()).filePath("tagged"), error);
+    QVERIFY2(!pdf.isEmpty(), qPrintable(error));
+    // pdffonts: two heading lines, then a font a line, its PostScript name first (after a subset's prefix).
+    QStringList fonts;
+    for (const QString& line : run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
+        fonts << line.section(' ', 0, 0).section('+', -1);
+    for (const QString& family : tagged) {
+        const QString name = family.left(family.lastIndexOf(QLatin1String(" ["))).remove(' ');
+        const bool used = std::any_of(fonts.cbegin(), fonts.cend(),
+                                      [&](const QString& font) { return font.startsWith(name); });
+        QVERIFY2(used, qPrintable(family + " is printed in none of: " + fonts.join(", ")));
+    }
 }
 
 void TestLibreOffice::readsWhatLibreOfficeWrites() {

@@ -8,6 +8,8 @@
 #include "editor/rtf/RtfWriter.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextTable>
@@ -124,6 +126,7 @@ private slots:
     void fontNamesSaveTwiceAlike();
     void documentFontNamesSaveTwiceAlike_data();
     void documentFontNamesSaveTwiceAlike();
+    void taggedFamiliesShowAfterReopening();
     void readsText_data();
     void readsText();
     void readsFormats_data();
@@ -402,6 +405,33 @@ void TestRtf::documentFontNamesSaveTwiceAlike_data() {
     QTest::addRow("default font without a name")
         << QString() << QString() << tnr
         << QByteArray("{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}}");
+    // Qt's font list tags a family that more than one maker supplies with the maker; word processors know
+    // the family alone.
+    const auto tagged = [](const char* given, const char* family) {
+        QTest::addRow("tagged %s", given) << tnr << QString(given) << QString(family)
+                                          << "{\\f1\\fnil\\fcharset0 " + QByteArray(family) + ";}}";
+    };
+    tagged("URW Bookman [UKWN]", "URW Bookman");
+    tagged("C059 [UKWN]", "C059");
+    tagged("P052 [urw]", "P052");
+    tagged("D050000L [URW ]", "D050000L");
+    tagged("Nimbus Sans Narrow [UKWN]", "Nimbus Sans Narrow");
+    tagged("Nimbus Sans Narrow  [ URW ] ", "Nimbus Sans Narrow");
+    QTest::addRow("tagged Courier New") << tnr << "Courier New [Monotype]" << courier
+                                        << QByteArray("{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}");
+    QTest::addRow("tagged default font")
+        << "Times New Roman [Monotype]" << courier << courier
+        << QByteArray("{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}"
+                      "{\\f1\\fmodern\\fprq1\\fcharset0 Courier New;}}");
+    const auto kept = [](const char* name) {
+        QTest::addRow("kept %s", name)
+            << tnr << QString(name) << QString(name) << "{\\f1\\fnil\\fcharset0 " + QByteArray(name) + ";}}";
+    };
+    kept("Sans [Old] Style");
+    kept("[Bracketed] Sans");
+    kept("Sans[Bold]");
+    kept("[UKWN]");
+    kept("Sans [a [b]]");
 }
 
 // Names a document holds that no file gave it are written in the form the reader gives back.
@@ -421,6 +451,34 @@ void TestRtf::documentFontNamesSaveTwiceAlike() {
     QVERIFY(Rtf::Reader().read(first, reopened.document()));
     QCOMPARE(firstFontName(reopened), std::optional(name));
     QCOMPARE(Rtf::write(*reopened.document()), first);
+}
+
+// A line in a family that Qt lists with its maker's tag shows in that family once its saved file is opened
+// again, though the file names the family alone.
+void TestRtf::taggedFamiliesShowAfterReopening() {
+    QStringList tagged;
+    for (const QString& family : QFontDatabase::families())
+        if (family.endsWith(QLatin1Char(']')) && family.contains(QLatin1String(" [")))
+            tagged << family;
+    if (tagged.isEmpty())
+        QSKIP("no family here is listed with its maker's tag; ./test.sh installs fonts-urw-base35");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tagged.rtf");
+    for (const QString& family : tagged) {
+        RichTextDocument doc;
+        doc.AppendStyledText({"Spelling words", style(family, 12)});
+        QVERIFY(doc.SaveFile(path));
+        const QString name = family.left(family.lastIndexOf(QLatin1String(" [")));
+        QVERIFY2(fileBytes(path).contains("\\fcharset0 " + name.toLatin1() + ";}"), qPrintable(family));
+
+        RichTextDocument reopened;
+        QVERIFY(reopened.LoadFile(path));
+        QCOMPARE(firstFontName(reopened), std::optional(name));
+        reopened.SetSelStart(1);
+        // The font shown is that family, from whichever maker Qt matches.
+        const QString shown = QFontInfo(reopened.textCursor().charFormat().font()).family();
+        QVERIFY2(shown == name || shown.startsWith(name + " ["), qPrintable(shown + " for " + family));
+    }
 }
 
 void TestRtf::readsText_data() {

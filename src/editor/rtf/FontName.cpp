@@ -19,4 +19,17 @@ QString cleanFontName(const QString& name) {
     return kept.simplified();
 }
 
+QString familyName(const QString& name) {
+    const QString clean = cleanFontName(name);
+    if (!clean.endsWith(QLatin1Char(']')))
+        return clean;
+    const qsizetype open = clean.lastIndexOf(QLatin1Char('['));
+    // Qt writes "family [maker]": a blank before the tag, and no bracket inside it.
+    if (open < 1 || clean[open - 1] != QLatin1Char(' ') ||
+        clean.indexOf(QLatin1Char(']'), open) != clean.size() - 1)
+        return clean;
+    const QString family = clean.left(open).trimmed();
+    return family.isEmpty() ? clean : family;
+}
+
 } // namespace Rtf

@@ -11,4 +11,9 @@ namespace Rtf {
 // nothing is left: such an entry names no font.
 QString cleanFontName(const QString& name);
 
+// The name a word processor knows the font by: cleanFontName()'s form without the " [maker]" tag that Qt's
+// font list adds to a family more than one maker supplies ("URW Bookman [UKWN]" is "URW Bookman"). Brackets
+// anywhere else are part of the name, and a name that is nothing but a tag is kept as it is.
+QString familyName(const QString& name);
+
 } // namespace Rtf

@@ -67,7 +67,7 @@ class Writer {
 public:
     Writer(const QTextDocument& document, const std::optional<PageLayout>& page)
         : document_(document), page_(page), defaultFont_(document.defaultFont()),
-          defaultName_(cleanFontName(defaultFont_.family())) {
+          defaultName_(familyName(defaultFont_.family())) {
         // A font table entry never goes without a name.
         if (defaultName_.isEmpty())
             defaultName_ = QStringLiteral("Times New Roman");
@@ -100,9 +100,10 @@ public:
 
 private:
     // Names are kept in the form the reader gives them back, so that entries, families and names agree
-    // from one save to the next; a name that is nothing in that form is the document's own font.
+    // from one save to the next, and by their family alone, as word processors know them; a name that is
+    // nothing in that form is the document's own font.
     int fontIndex(const QString& family) {
-        QString name = cleanFontName(family);
+        QString name = familyName(family);
         if (name.isEmpty())
             name = defaultName_;
         const auto it = fontIndexes_.constFind(name);
