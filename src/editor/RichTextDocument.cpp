@@ -6,6 +6,7 @@
 #include "editor/rtf/RtfWriter.h"
 #include "platform/Pictures.h"
 #include "platform/PrintFailure.h"
+#include "platform/PrintedPages.h"
 #include "platform/Twips.h"
 #include "platform/WholeFile.h"
 
@@ -546,8 +547,12 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
     }
     if (PrintsToPdfFile(printer))
         return printToPdfFile(*copy, printer);
-    if (!printPages(*copy, printer, printer.pageRect(QPrinter::DevicePixel).size()) ||
-        printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted) {
+    const std::optional<std::vector<int>> pages =
+        chosenPages(*copy, printer, printer, printer.pageRect(QPrinter::DevicePixel).size());
+    if (!pages)
+        return false;
+    if (!printPages(*copy, printer, *pages) || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted) {
         lastError_ = PrintFailureReason(printer);
         return false;
     }
@@ -569,7 +574,11 @@ bool RichTextDocument::printToPdfFile(QTextDocument& document, const QPrinter& p
     writer.setCreator(printer.creator());
     if (printer.colorMode() == QPrinter::GrayScale)
         turnGrey(document);
-    if (!printPages(document, writer, printer.pageRect(QPrinter::DevicePixel).size())) {
+    const std::optional<std::vector<int>> pages =
+        chosenPages(document, writer, printer, printer.pageRect(QPrinter::DevicePixel).size());
+    if (!pages)
+        return false;
+    if (!printPages(document, writer, *pages)) {
         lastError_ = PdfFileFailureReason(path, QStringLiteral("its pages could not be made"));
         return false;
     }
@@ -581,22 +590,38 @@ bool RichTextDocument::printToPdfFile(QTextDocument& document, const QPrinter& p
     return true;
 }
 
-bool RichTextDocument::printPages(QTextDocument& document, QPagedPaintDevice& device, QSizeF page) {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
+std::optional<std::vector<int>> RichTextDocument::chosenPages(QTextDocument& document,
+                                                              QPagedPaintDevice& device,
+                                                              const QPrinter& printer, QSizeF page) {
+    // Laid out before anything is printed, so that a range with no page in it starts no print at all.
     document.documentLayout()->setPaintDevice(&device);
     // The text runs from margin to margin, as in a word processor that opens the saved file.
     document.setDocumentMargin(0);
     document.setPageSize(page);
-    const int pages = document.pageCount();
-    for (int i = 0; i < pages; ++i) {
+    const int pageCount = document.pageCount();
+    const PrintedPages::Choice choice = PrintedPages::of(printer);
+    std::vector<int> pages = PrintedPages::sequence(pageCount, choice);
+    if (pages.empty()) {
+        lastError_ = PageRangeFailureReason(choice.range, pageCount);
+        return std::nullopt;
+    }
+    return pages;
+}
+
+bool RichTextDocument::printPages(QTextDocument& document, QPagedPaintDevice& device,
+                                  const std::vector<int>& pages) {
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QSizeF page = document.pageSize();
+    for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
+        const double top = (pages[i] - 1) * page.height();
         painter.save();
-        painter.translate(0, -i * page.height());
+        painter.translate(0, -top);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, i * page.height()), page);
+        context.clip = QRectF(QPointF(0, top), page);
         painter.setClipRect(context.clip);
         document.documentLayout()->draw(&painter, context);
         painter.restore();

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -72,8 +73,10 @@ public:
     void SetPage(const PageLayout& page) { page_ = page; }
 
     // Prints the selection, or the whole document when nothing is selected, within the printer's page and
-    // margins; false when printing failed, and LastError() then says why. A print into a PDF file creates or
-    // replaces the file at once (WholeFile): on failure the old file is left as it was.
+    // margins: the pages of the printer's range, in its page order, with the copies that the printer does not
+    // make itself (PrintedPages). False when printing failed or the range holds none of the document's pages,
+    // and LastError() then says why. A print into a PDF file creates or replaces the file at once
+    // (WholeFile): on failure the old file is left as it was.
     bool SelPrint(QPrinter& printer);
 
     // Embeds a picture file at the caret; false (and nothing changed) when it is no picture we can read. A
@@ -131,8 +134,12 @@ private:
     bool italicOf(const QTextCharFormat& format) const;
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
-    // Lays `document` out on pages of `page` (device pixels) and paints them on `device`.
-    static bool printPages(QTextDocument& document, QPagedPaintDevice& device, QSizeF page);
+    // Lays `document` out for `device` on pages of `page` (device pixels) and gives the pages that `printer`
+    // asks for, in printing order; nullopt, and LastError() says why, when it asks for none the document has.
+    std::optional<std::vector<int>> chosenPages(QTextDocument& document, QPagedPaintDevice& device,
+                                                const QPrinter& printer, QSizeF page);
+    // Paints the laid out `document`'s `pages` (numbered from 1) on `device`, in that order.
+    static bool printPages(QTextDocument& document, QPagedPaintDevice& device, const std::vector<int>& pages);
     bool printToPdfFile(QTextDocument& document, const QPrinter& printer);
     // How far down its page the document reaches, laid out across the page's text as it prints: to the end
     // of the paragraph at `position`, or with `withFollowing` to its end; pixels of 15 twips.

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPageRanges>
 #include <QPrinter>
 
 void WorksheetEditor::Toolbar1_ButtonClick(QAction* Button) {
@@ -124,6 +125,10 @@ void WorksheetEditor::PrintActivity() {
         RichTextDocument* answer = answerDocument();
         showAnswerKey(true); // the view button keeps its caption "Key"
         printer.setCopyCount(1);
+        // The worksheet's pages are no pages of the key: it prints whole unless its own dialog asks
+        // otherwise.
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setPageRanges(QPageRanges());
         // The key's own page: the crossword's is turned sideways.
         answer->Page().applyTo(printer);
         // A worksheet printed into a file proposes its key's file beside it, not the worksheet's own file.

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPageRanges>
 #include <QPrinter>
 
 bool PrintsToPdfFile(const QPrinter& printer) {
@@ -28,4 +29,23 @@ QString PdfFileFailureReason(const QString& path, const QString& why) {
                       .arg(QDir::toNativeSeparators(info.absolutePath()));
     return QStringLiteral("The file \"%1\" cannot be written: %2.")
         .arg(QDir::toNativeSeparators(path), problem);
+}
+
+QString PageRangeFailureReason(const QPageRanges& range, int lastPage) {
+    QStringList parts;
+    for (const QPageRanges::Range& part : range.toRangeList())
+        parts << (part.from == part.to ? QString::number(part.from)
+                                       : QStringLiteral("%1 to %2").arg(part.from).arg(part.to));
+    if (parts.isEmpty())
+        return QStringLiteral("It has no page to print.");
+    const bool onePage = range.firstPage() == range.lastPage();
+    QString pages = parts.takeLast();
+    if (!parts.isEmpty())
+        pages = parts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + pages;
+    return onePage ? QStringLiteral("Its last page is page %1, but page %2 was chosen in the print dialog.")
+                         .arg(lastPage)
+                         .arg(pages)
+                   : QStringLiteral("Its last page is page %1, but pages %2 were chosen in the print dialog.")
+                         .arg(lastPage)
+                         .arg(pages);
 }

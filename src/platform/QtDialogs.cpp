@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 
 namespace {
@@ -19,6 +20,25 @@ Answer ask(const QString& text, const QString& title, QMessageBox::StandardButto
         return Answer::No;
     default:
         return Answer::Cancel;
+    }
+}
+
+// The pages typed into the dialog's "Pages:" field (offered for printers of the printing system) reach the
+// printer's range and, through the options Qt's print engine passes on with the job, the printing system. The
+// program prints the printer's range itself, in the order asked (which the printing system is never told), so
+// the printing system's copy of the range is taken back: else it would pick pages from pages already picked.
+void withdrawPrintingSystemRange(QPrinter& printer) {
+    // Where Qt's print engine for the printing system keeps those options (PPK_CupsOptions in Qt's private
+    // headers): name, value, name, value...
+    const auto jobOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    QPrintEngine* engine = printer.printEngine();
+    QStringList pairs = engine->property(jobOptions).toStringList();
+    for (qsizetype i = 0; i + 1 < pairs.size(); i += 2) {
+        if (pairs[i] == QLatin1String("page-ranges")) {
+            pairs.remove(i, 2);
+            engine->setProperty(jobOptions, pairs);
+            return;
+        }
     }
 }
 
@@ -56,8 +76,10 @@ void QtDialogs::beep() {
 std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const PrinterOptions& options) {
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     // Printing to a PDF file is how a sheet is printed where no printer is set up, or sent to others. The
-    // page range and the other choices stay hidden.
-    QAbstractPrintDialog::PrintDialogOptions allowed = QAbstractPrintDialog::PrintToFile;
+    // range and the collating of copies are asked here, so that the printing honours them for a PDF file too.
+    QAbstractPrintDialog::PrintDialogOptions allowed = QAbstractPrintDialog::PrintToFile |
+                                                       QAbstractPrintDialog::PrintPageRange |
+                                                       QAbstractPrintDialog::PrintCollateCopies;
     if (options.allowSelection)
         allowed |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(allowed);
@@ -65,6 +87,7 @@ std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const P
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
+    withdrawPrintingSystemRange(printer);
     return PrinterChoice{dialog.printRange() == QAbstractPrintDialog::Selection};
 }
 

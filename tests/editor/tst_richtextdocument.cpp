@@ -5,22 +5,34 @@
 #include "PdfFiles.h"
 #include "Waits.h"
 #include "editor/RichTextDocument.h"
+#include "platform/QtDialogs.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPixmap>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextImageFormat>
 #include <QTextTable>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -80,6 +92,15 @@ QString pdfText(const QString& path) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// Three pages, each known by its text.
+void writeThreePages(RichTextDocument& doc) {
+    doc.AppendStyledText(StyledRun{"Page one\nPage two\nPage three", sized(12)});
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    for (QTextBlock block = doc.document()->begin().next(); block.isValid(); block = block.next())
+        QTextCursor(block).mergeBlockFormat(breakBefore);
+}
+
 } // namespace
 
 class TestRichTextDocument : public QObject {
@@ -117,6 +138,9 @@ private slots:
     void loadedPicturesDrawAndPrint();
     void printsInTheChosenColours_data();
     void printsInTheChosenColours();
+    void printsThePagesChosen_data();
+    void printsThePagesChosen();
+    void choicesInQtsDialogReachThePdf();
     void placingInTwips();
 };
 
@@ -746,42 +770,58 @@ void TestRichTextDocument::loadedPicturesDrawAndPrint() {
 
 void TestRichTextDocument::printsInTheChosenColours_data() {
     QTest::addColumn<bool>("greyscale");
-    QTest::addRow("colour") << false;
-    QTest::addRow("greyscale") << true;
+    QTest::addColumn<bool>("framedTable"); // else a picture, coloured text on a background, a coloured cell
+    QTest::addRow("colour") << false << false;
+    QTest::addRow("greyscale") << true << false;
+    QTest::addRow("table border and background in colour") << false << true;
+    QTest::addRow("table border and background in greyscale") << true << true;
 }
 
 // A print into a PDF file keeps the colours, or makes everything grey when the printer is set to greyscale
-// (text, its background, a table's cells, pictures), each as light as its colour; the document keeps its
-// colours either way.
+// (text, its background, a table's cells, its border and background, pictures), each as light as its colour;
+// the document keeps its colours either way.
 void TestRichTextDocument::printsInTheChosenColours() {
     QFETCH(bool, greyscale);
+    QFETCH(bool, framedTable);
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
         QSKIP("pdftoppm (poppler-utils) is not installed");
     RichTextDocument doc;
     doc.SetPage(PageLayout::onPaper(QPageSize(QPageSize::A4), false));
-    QImage blue(96, 96, QImage::Format_RGB32);
-    blue.fill(QColor(0, 0, 255));
-    RichTextDocument::SetPastePicture(blue);
-    QVERIFY(doc.PasteAtCaret(0));
-    RichTextDocument::SetPastePicture(QImage());
-    TextStyle green = sized(24);
-    green.color = 0x00A000; // 0x00BBGGRR
-    doc.AppendStyledText(StyledRun{"\nGreen on red\n", green});
-    QTextCursor cursor(doc.document());
-    cursor.setPosition(2);
-    cursor.setPosition(14, QTextCursor::KeepAnchor);
-    QTextCharFormat red;
-    red.setBackground(QColor(255, 0, 0));
-    cursor.mergeCharFormat(red);
-    cursor.movePosition(QTextCursor::End);
-    // Wider than its text: the cell's own background shows beside it.
-    QTextTableFormat wide;
-    wide.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 200)});
-    QTextTable* table = cursor.insertTable(1, 1, wide);
-    QTextTableCellFormat yellow;
-    yellow.setBackground(QColor(255, 255, 0));
-    table->cellAt(0, 0).setFormat(yellow);
-    table->cellAt(0, 0).firstCursorPosition().insertText("cell", QTextCharFormat());
+    if (framedTable) {
+        // The colours are the table's own, held in its frame's format.
+        QTextTableFormat framed;
+        framed.setBorder(4);
+        framed.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        framed.setBorderBrush(QColor(255, 0, 0));
+        framed.setBackground(QColor(0, 0, 255));
+        framed.setCellPadding(20);
+        framed.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 200)});
+        QTextCursor(doc.document()).insertTable(1, 1, framed);
+    } else {
+        QImage blue(96, 96, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 255));
+        RichTextDocument::SetPastePicture(blue);
+        QVERIFY(doc.PasteAtCaret(0));
+        RichTextDocument::SetPastePicture(QImage());
+        TextStyle green = sized(24);
+        green.color = 0x00A000; // 0x00BBGGRR
+        doc.AppendStyledText(StyledRun{"\nGreen on red\n", green});
+        QTextCursor cursor(doc.document());
+        cursor.setPosition(2);
+        cursor.setPosition(14, QTextCursor::KeepAnchor);
+        QTextCharFormat red;
+        red.setBackground(QColor(255, 0, 0));
+        cursor.mergeCharFormat(red);
+        cursor.movePosition(QTextCursor::End);
+        // Wider than its text: the cell's own background shows beside it.
+        QTextTableFormat wide;
+        wide.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 200)});
+        QTextTable* table = cursor.insertTable(1, 1, wide);
+        QTextTableCellFormat yellow;
+        yellow.setBackground(QColor(255, 255, 0));
+        table->cellAt(0, 0).setFormat(yellow);
+        table->cellAt(0, 0).firstCursorPosition().insertText("cell", QTextCharFormat());
+    }
     const QStringList before = dumpDocument(*doc.document());
 
     QTemporaryDir dir;
@@ -794,10 +834,6 @@ void TestRichTextDocument::printsInTheChosenColours() {
     const QImage page = pageImage(printer.outputFileName());
     QVERIFY(!page.isNull());
 
-    // The picture stands at the margins' corner, 10 pt in, an inch square.
-    const QRgb picture = page.pixel(46, 46);
-    QCOMPARE(picture,
-             greyscale ? qRgb(qGray(0, 0, 255), qGray(0, 0, 255), qGray(0, 0, 255)) : qRgb(0, 0, 255));
     // Every colour, or none at all.
     QSet<QString> hues;
     bool grey = true;
@@ -813,7 +849,17 @@ void TestRichTextDocument::printsInTheChosenColours() {
                                                     : "blue");
         }
     QCOMPARE(grey, greyscale);
-    QCOMPARE(hues, greyscale ? QSet<QString>() : QSet<QString>({"red", "yellow", "green", "blue"}));
+    const QSet<QString> printed =
+        framedTable ? QSet<QString>({"red", "blue"}) : QSet<QString>({"red", "yellow", "green", "blue"});
+    QCOMPARE(hues, greyscale ? QSet<QString>() : printed);
+    QCOMPARE(dumpDocument(*doc.document()), before);
+    if (framedTable)
+        return;
+
+    // The picture stands at the margins' corner, 10 pt in, an inch square.
+    const QRgb picture = page.pixel(46, 46);
+    QCOMPARE(picture,
+             greyscale ? qRgb(qGray(0, 0, 255), qGray(0, 0, 255), qGray(0, 0, 255)) : qRgb(0, 0, 255));
     if (greyscale) {
         // The red background and the yellow cell as light as their colours.
         const QList<int> levels = {qGray(255, 0, 0), qGray(255, 255, 0)};
@@ -825,13 +871,150 @@ void TestRichTextDocument::printsInTheChosenColours() {
             QVERIFY2(found > 50, qPrintable(QString("grey %1: %2 pixels").arg(level).arg(found)));
         }
     }
-
-    QCOMPARE(dumpDocument(*doc.document()), before);
     QTextCursor atPicture(doc.document());
     atPicture.setPosition(1);
     const QVariant kept = doc.document()->resource(QTextDocument::ImageResource,
                                                    QUrl(atPicture.charFormat().toImageFormat().name()));
     QCOMPARE(kept.value<QImage>().pixel(10, 10), qRgb(0, 0, 255));
+}
+
+void TestRichTextDocument::printsThePagesChosen_data() {
+    QTest::addColumn<QString>("range"); // as the print dialog's "Pages:" field takes it; empty: all pages
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QStringList>("pages"); // none: nothing to print, the earlier file kept
+    QTest::addColumn<QString>("told");      // why nothing was printed
+    const QString one = "Page one", two = "Page two", three = "Page three";
+    QTest::addRow("all") << "" << 1 << true << false << QStringList{one, two, three} << "";
+    QTest::addRow("2 to 2") << "2-2" << 1 << true << false << QStringList{two} << "";
+    QTest::addRow("2 to 3") << "2-3" << 1 << true << false << QStringList{two, three} << "";
+    QTest::addRow("2 to 5") << "2-5" << 1 << true << false << QStringList{two, three} << "";
+    QTest::addRow("1 and 3") << "1,3" << 1 << true << false << QStringList{one, three} << "";
+    QTest::addRow("5 to 6") << "5-6" << 1 << true << false << QStringList()
+                            << "Its last page is page 3, but pages 5 to 6 were chosen in the print dialog.";
+    QTest::addRow("5") << "5" << 1 << true << false << QStringList()
+                       << "Its last page is page 3, but page 5 was chosen in the print dialog.";
+    QTest::addRow("4, 6 to 7 and 9")
+        << "4,6-7,9" << 1 << true << false << QStringList()
+        << "Its last page is page 3, but pages 4, 6 to 7 and 9 were chosen in the "
+           "print dialog.";
+    QTest::addRow("two copies collated")
+        << "" << 2 << true << false << QStringList{one, two, three, one, two, three} << "";
+    QTest::addRow("two copies not collated")
+        << "" << 2 << false << false << QStringList{one, one, two, two, three, three} << "";
+    QTest::addRow("reverse") << "" << 1 << true << true << QStringList{three, two, one} << "";
+    QTest::addRow("1 to 2 reversed in two collated copies")
+        << "1-2" << 2 << true << true << QStringList{two, one, two, one} << "";
+}
+
+// A print into a PDF file holds what a printer would print for the print dialog's choices: the pages of the
+// range that the document has, in the order asked, with the copies, which a PDF file does not make itself.
+// A range past the document's last page prints nothing, says why, and leaves the earlier file as it was.
+void TestRichTextDocument::printsThePagesChosen() {
+    QFETCH(QString, range);
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, reverse);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, told);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    RichTextDocument doc;
+    writeThreePages(doc);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("pages.pdf");
+    const QByteArray earlier = "an earlier print";
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    file.close();
+
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    doc.Page().applyTo(printer);
+    if (!range.isEmpty()) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setPageRanges(QPageRanges::fromString(range));
+    }
+    printer.setCopyCount(copies);
+    printer.setCollateCopies(collate);
+    printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    const bool printed = doc.SelPrint(printer);
+    if (pages.isEmpty()) {
+        QVERIFY(!printed);
+        QCOMPARE(doc.LastError(), told);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), earlier);
+        return;
+    }
+    QVERIFY2(printed, qPrintable(doc.LastError()));
+    QCOMPARE(PdfFiles::pageTexts(pdf), pages);
+}
+
+// Qt's own print dialog, printing into a PDF file: the range, copies, collating and order chosen there reach
+// the printer, and so the file. The "Pages:" field, which only the printing system acts on, stays off for a
+// file.
+void TestRichTextDocument::choicesInQtsDialogReachThePdf() {
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    RichTextDocument doc;
+    writeThreePages(doc);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("dialog.pdf");
+    QPrinter printer;
+    doc.Page().applyTo(printer);
+    QString problem;
+    bool collateShown = false, pagesFieldOn = true;
+    QTimer driver;
+    driver.setInterval(20);
+    connect(&driver, &QTimer::timeout, this, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        auto* printers = dialog->findChild<QComboBox*>("printers");
+        auto* fileName = dialog->findChild<QLineEdit*>("filename");
+        auto* fromTo = dialog->findChild<QRadioButton*>("printRange");
+        auto* from = dialog->findChild<QSpinBox*>("from");
+        auto* to = dialog->findChild<QSpinBox*>("to");
+        auto* copies = dialog->findChild<QSpinBox*>("copies");
+        auto* collate = dialog->findChild<QCheckBox*>("collate");
+        auto* reverse = dialog->findChild<QCheckBox*>("reverse");
+        auto* pagesField = dialog->findChild<QRadioButton*>("pagesRadioButton");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!printers || !fileName || !fromTo || !from || !to || !copies || !collate || !reverse ||
+            !pagesField || !buttons) {
+            problem = "a control of the print dialog is missing";
+            dialog->reject();
+            return;
+        }
+        printers->setCurrentIndex(printers->findText("Print to File (PDF)"));
+        fileName->setText(pdf);
+        fromTo->click();
+        from->setValue(2);
+        to->setValue(3);
+        copies->setValue(2);
+        collate->setChecked(true);
+        reverse->setChecked(true);
+        collateShown = !collate->isHidden();
+        pagesFieldOn = pagesField->isEnabled();
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    driver.start();
+    QtDialogs dialogs;
+    const std::optional<PrinterChoice> choice = dialogs.choosePrinter(printer, PrinterOptions{true, false});
+    driver.stop();
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(choice);
+    QVERIFY(!choice->selectionOnly);
+    QVERIFY(collateShown);
+    QVERIFY(!pagesFieldOn);
+    QCOMPARE(printer.outputFileName(), pdf);
+    QCOMPARE(printer.printRange(), QPrinter::PageRange);
+    QCOMPARE(printer.fromPage(), 2);
+    QCOMPARE(printer.toPage(), 3);
+    QVERIFY2(doc.SelPrint(printer), qPrintable(doc.LastError()));
+    QCOMPARE(PdfFiles::pageTexts(pdf), (QStringList{"Page three", "Page two", "Page three", "Page two"}));
 }
 
 void TestRichTextDocument::placingInTwips() {

@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -177,6 +178,8 @@ private slots:
     void printReopenedWorksheet();
     void printFailureIsReported_data();
     void printFailureIsReported();
+    void printsThePagesChosen_data();
+    void printsThePagesChosen();
     void keyIsProposedBesideTheWorksheet_data();
     void keyIsProposedBesideTheWorksheet();
     void printsToPdfThroughQtsDialog();
@@ -1185,6 +1188,84 @@ void TestWorksheetEditor::printFailureIsReported() {
     QVERIFY(Forms::isLoaded<HostWindow<WorksheetWindow::QuizForm>>());
 }
 
+void TestWorksheetEditor::printsThePagesChosen_data() {
+    QTest::addColumn<int>("sheetFrom"); // the range chosen in the worksheet's printer dialog; 0: all pages
+    QTest::addColumn<int>("sheetTo");
+    QTest::addColumn<int>("keyFrom"); // the same in the key's dialog; 0: left as the dialog proposes it
+    QTest::addColumn<int>("keyTo");
+    QTest::addColumn<QString>("failure"); // the error message; empty: both print
+    QTest::addRow("page 2 of the worksheet, the key whole") << 2 << 2 << 0 << 0 << "";
+    QTest::addRow("worksheet pages past its end")
+        << 3 << 4 << 0 << 0
+        << "The worksheet could not be printed. Its last page is page 2, but pages 3 to 4 were chosen in the "
+           "print dialog.";
+    QTest::addRow("key pages past its end") << 0 << 0 << 2 << 3
+                                            << "The answer key could not be printed. Its last page is page "
+                                               "1, but pages 2 to 3 were chosen in the "
+                                               "print dialog. The worksheet itself was printed.";
+}
+
+// A quiz of two pages printed with the Print button: the worksheet's range and copies give what lands in its
+// file; the key's dialog starts with no range and one copy, so the key prints whole. A range that holds no
+// page prints nothing and says so instead of "Activity Printed".
+void TestWorksheetEditor::printsThePagesChosen() {
+    QFETCH(int, sheetFrom);
+    QFETCH(int, sheetTo);
+    QFETCH(int, keyFrom);
+    QFETCH(int, keyTo);
+    QFETCH(QString, failure);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    setHostComposition([](WorksheetEditor& e) {
+        writeQuiz(e);
+        for (int item = 3; item <= 40; ++item)
+            e.QuizBox->AppendStyledText(StyledRun{QString("\n %1) item %1\n").arg(item), {}});
+    });
+    WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
+    const QString sheet = folder->filePath("sheet.pdf"), key = folder->filePath("key.pdf");
+    const auto choose = [](int from, int to, int copies) -> ScriptedDialogs::ChoosePrinting {
+        return [=](QPrinter& printer) {
+            if (from > 0) {
+                printer.setPrintRange(QPrinter::PageRange);
+                printer.setFromTo(from, to);
+            }
+            printer.setCopyCount(copies);
+        };
+    };
+    dialogs->expectPrinter(PrinterChoice{false}, sheet, {}, choose(sheetFrom, sheetTo, 2));
+    if (sheetFrom <= 2) {
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, key, {},
+                               keyFrom > 0 ? choose(keyFrom, keyTo, 1) : nullptr);
+    }
+    if (failure.isEmpty())
+        dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    else
+        dialogs->expectMessage(failure, "Error!");
+    clickTool(editor, "Print");
+    QVERIFY(editor->QuizBox->isVisible());
+    QCOMPARE(QFile::exists(sheet), sheetFrom <= 2);
+    QCOMPARE(QFile::exists(key), failure.isEmpty());
+    if (!QFile::exists(sheet))
+        return;
+    const QStringList sheetPages = PdfFiles::pageTexts(sheet);
+    if (sheetFrom == 2) {
+        QCOMPARE(sheetPages.size(), 2); // page 2 in two copies
+        QCOMPARE(sheetPages[0], sheetPages[1]);
+        QVERIFY2(sheetPages[0].contains("40) item 40"), qPrintable(sheetPages[0]));
+        QVERIFY(!sheetPages[0].contains("Directions"));
+    } else {
+        QCOMPARE(sheetPages.size(), 4); // both pages in two copies
+        QVERIFY(sheetPages[0].contains("Directions"));
+        QVERIFY(sheetPages[1].contains("40) item 40"));
+    }
+    if (QFile::exists(key)) {
+        const QStringList keyPages = PdfFiles::pageTexts(key);
+        QCOMPARE(keyPages.size(), 1);
+        QVERIFY2(keyPages[0].contains("Answer Key"), qPrintable(keyPages[0]));
+    }
+}
+
 void TestWorksheetEditor::keyIsProposedBesideTheWorksheet_data() {
     addWindowColumn();
     QTest::addColumn<QString>("sheetFile");
@@ -1226,9 +1307,9 @@ void TestWorksheetEditor::keyIsProposedBesideTheWorksheet() {
     QVERIFY(!pdfText(key).contains("Directions"));
 }
 
-// Qt's own print dialog, as on a computer without a printer: both dialogs offer "Print to File (PDF)" and
-// no page range, the key's dialog no selection and the key's file beside the worksheet's; the worksheet and
-// its key land in the PDF files chosen.
+// Qt's own print dialog, as on a computer without a printer: both dialogs offer "Print to File (PDF)", a page
+// range and collated copies, the key's dialog no selection and the key's file beside the worksheet's; the
+// worksheet and its key land in the PDF files chosen.
 void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
     WorksheetEditor* editor = showHost(WorksheetWindow::QuizForm);
     std::unique_ptr<DialogService> scripted = Dialogs::install(std::make_unique<QtDialogs>());
@@ -1273,9 +1354,9 @@ void TestWorksheetEditor::printsToPdfThroughQtsDialog() {
     QVERIFY(entries.contains("Print to File (PDF)"));
     for (const QAbstractPrintDialog::PrintDialogOptions& options : offered) {
         QVERIFY(options.testFlag(QAbstractPrintDialog::PrintToFile));
-        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintPageRange));
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintPageRange));
         QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCurrentPage));
-        QVERIFY(!options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
+        QVERIFY(options.testFlag(QAbstractPrintDialog::PrintCollateCopies));
     }
     QVERIFY(offered[0].testFlag(QAbstractPrintDialog::PrintSelection));
     QVERIFY(!offered[1].testFlag(QAbstractPrintDialog::PrintSelection));

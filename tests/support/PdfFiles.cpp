@@ -51,6 +51,15 @@ QStringList lines(const QString& pdf) {
     return result;
 }
 
+QStringList pageTexts(const QString& pdf) {
+    // pdftotext ends every page with a form feed.
+    QStringList pages = output("pdftotext", {"-layout", pdf, "-"}).split('\f');
+    pages.removeLast();
+    for (QString& page : pages)
+        page = page.simplified();
+    return pages;
+}
+
 QList<Picture> pictures(const QString& pdf) {
     // Two heading lines, then one line a picture: page num type width height color comp bpc enc interp
     // object ID x-ppi y-ppi size ratio.

@@ -18,6 +18,8 @@ int pageCount(const QString& pdf);
 QSizeF pageSize(const QString& pdf);
 // The text of every page as laid out, one entry a line, blanks runs made one, empty lines left out.
 QStringList lines(const QString& pdf);
+// The text of each page in order, its blank runs and line ends made one blank.
+QStringList pageTexts(const QString& pdf);
 // A picture drawn on a page, as pdfimages lists it.
 struct Picture {
     int page = 0;

@@ -23,29 +23,30 @@ const char* kindName(ScriptedDialogs::Kind kind) {
 } // namespace
 
 void ScriptedDialogs::expectMessage(const QString& text, const QString& title, During during) {
-    queue_.push_back({Kind::Message, text, title, Answer::Ok, {}, {}, {}, std::move(during)});
+    queue_.push_back({Kind::Message, text, title, Answer::Ok, {}, {}, {}, std::move(during), {}});
 }
 
 void ScriptedDialogs::expectYesNo(Answer answer, const QString& text, const QString& title, During during) {
-    queue_.push_back({Kind::YesNo, text, title, answer, {}, {}, {}, std::move(during)});
+    queue_.push_back({Kind::YesNo, text, title, answer, {}, {}, {}, std::move(during), {}});
 }
 
 void ScriptedDialogs::expectYesNoCancel(Answer answer, const QString& text, const QString& title) {
-    queue_.push_back({Kind::YesNoCancel, text, title, answer, {}, {}, {}, {}});
+    queue_.push_back({Kind::YesNoCancel, text, title, answer, {}, {}, {}, {}, {}});
 }
 
 void ScriptedDialogs::expectInput(std::optional<QString> answer, const QString& prompt,
                                   const QString& title) {
-    queue_.push_back({Kind::Input, prompt, title, Answer::Ok, std::move(answer), {}, {}, {}});
+    queue_.push_back({Kind::Input, prompt, title, Answer::Ok, std::move(answer), {}, {}, {}, {}});
 }
 
 void ScriptedDialogs::expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath,
-                                    During during) {
-    queue_.push_back({Kind::Printer, {}, {}, Answer::Ok, {}, answer, pdfPath, std::move(during)});
+                                    During during, ChoosePrinting choose) {
+    queue_.push_back(
+        {Kind::Printer, {}, {}, Answer::Ok, {}, answer, pdfPath, std::move(during), std::move(choose)});
 }
 
 void ScriptedDialogs::expectFile(std::optional<QString> answer) {
-    queue_.push_back({Kind::File, {}, {}, Answer::Ok, std::move(answer), {}, {}, {}});
+    queue_.push_back({Kind::File, {}, {}, Answer::Ok, std::move(answer), {}, {}, {}, {}});
 }
 
 QStringList ScriptedDialogs::messageTexts() const {
@@ -110,6 +111,8 @@ std::optional<PrinterChoice> ScriptedDialogs::choosePrinter(QPrinter& printer,
         return std::nullopt;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(e->pdfPath);
+    if (e->choose)
+        e->choose(printer);
     return e->printerAnswer;
 }
 

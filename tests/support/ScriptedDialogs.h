@@ -34,8 +34,12 @@ public:
     void expectYesNo(Answer answer, const QString& text = {}, const QString& title = {}, During during = {});
     void expectYesNoCancel(Answer answer, const QString& text = {}, const QString& title = {});
     void expectInput(std::optional<QString> answer, const QString& prompt = {}, const QString& title = {});
-    // Accepts by printing into the PDF file `pdfPath`; nullopt cancels.
-    void expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath = {}, During during = {});
+    // Sets the printer as the user does in the printer dialog: range, copies, collate, page order.
+    using ChoosePrinting = std::function<void(QPrinter&)>;
+
+    // Accepts by printing into the PDF file `pdfPath`, with the choices `choose` makes; nullopt cancels.
+    void expectPrinter(std::optional<PrinterChoice> answer, const QString& pdfPath = {}, During during = {},
+                       ChoosePrinting choose = {});
     void expectFile(std::optional<QString> answer);
 
     const QList<Call>& calls() const { return calls_; }
@@ -66,6 +70,7 @@ private:
         std::optional<PrinterChoice> printerAnswer;
         QString pdfPath;
         During during;
+        ChoosePrinting choose;
     };
 
     // The expectation for a call just recorded, or nullopt when the call does not match the script.
