@@ -7,6 +7,7 @@
 #include "editor/RichTextDocument.h"
 #include "platform/QtDialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPainter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -31,9 +33,11 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextImageFormat>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 
 namespace {
 
@@ -101,6 +105,112 @@ void writeThreePages(RichTextDocument& doc) {
         QTextCursor(block).mergeBlockFormat(breakBefore);
 }
 
+// A crossword grid as drawn for print at 300 dpi: 2-pixel lines every 75 pixels round `columns` x `rows`
+// squares, shown `reduction` times smaller than its pixels.
+constexpr int kGridCell = 75;
+constexpr int kGridLine = 2;
+QImage printedGrid(int columns, int rows, double reduction) {
+    QImage grid(columns * kGridCell + kGridLine, rows * kGridCell + kGridLine, QImage::Format_RGB32);
+    grid.fill(Qt::white);
+    QPainter painter(&grid);
+    for (int i = 0; i <= columns; ++i)
+        painter.fillRect(i * kGridCell, 0, kGridLine, grid.height(), Qt::black);
+    for (int j = 0; j <= rows; ++j)
+        painter.fillRect(0, j * kGridCell, grid.width(), kGridLine, Qt::black);
+    painter.end();
+    grid.setDevicePixelRatio(reduction);
+    return grid;
+}
+
+// Shows the picture at `position` at `size`, as fitting it to its page does.
+void setShownSize(RichTextDocument& doc, int position, QSize size) {
+    QTextCursor cursor(doc.document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    QTextImageFormat format = cursor.charFormat().toImageFormat();
+    format.setWidth(size.width());
+    format.setHeight(size.height());
+    cursor.setCharFormat(format);
+}
+
+// Where the picture at `position` stands in the document's viewport, in its pixels.
+QRectF shownRect(RichTextDocument& doc, int position) {
+    const QTextBlock block = doc.document()->findBlock(position);
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    const QSize size = shownAt(doc, position);
+    const QPointF corner =
+        doc.document()->documentLayout()->blockBoundingRect(block).topLeft() +
+        QPointF(line.cursorToX(position - block.position()), line.y() + line.ascent() - size.height());
+    return QRectF(corner, size);
+}
+
+// The viewport as the screen shows it at device pixel ratio `ratio` (QWidget::grab on such a screen).
+QImage grabbed(RichTextDocument& doc, double ratio) {
+    QPixmap pixmap(doc.viewport()->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::white);
+    doc.viewport()->render(&pixmap);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How dark a pixel is, from 0 (white) to 1 (black).
+double darkness(const QImage& image, int x, int y) {
+    return (255 - qGray(image.pixel(x, y))) / 255.0;
+}
+
+// The lines of a grid of printedGrid() that a picture of the screen loses where it shows the grid at
+// `where` (device pixels): across each line, on every row or column of the grid, the ink summed over the
+// pixels near it must come to a third of a pixel at least; and the middle of every square stays white.
+QStringList lostLines(const QImage& shown, const QRectF& where, int columns, int rows) {
+    const double scale = where.width() / (columns * kGridCell + kGridLine);
+    const double reach = kGridCell * scale / 3;
+    QStringList lost;
+    // The ink across the line whose middle is at `middle` along one axis, at `at` along the other.
+    const auto inkAcross = [&](bool vertical, double middle, int at) {
+        double ink = 0;
+        const int end = vertical ? shown.width() : shown.height();
+        for (int i = std::max(int(std::floor(middle - reach)), 0);
+             i <= std::min(int(middle + reach), end - 1); ++i)
+            if (std::abs(i + 0.5 - middle) <= reach)
+                ink += vertical ? darkness(shown, i, at) : darkness(shown, at, i);
+        return ink;
+    };
+    for (const bool vertical : {true, false}) {
+        const int lines = (vertical ? columns : rows) + 1;
+        const double origin = vertical ? where.left() : where.top();
+        const int first = int(std::ceil(vertical ? where.top() : where.left())) + 1;
+        const int last = int(std::floor(vertical ? where.bottom() : where.right())) - 2;
+        for (int n = 0; n < lines; ++n) {
+            const double middle = origin + (n * kGridCell + kGridLine / 2.0) * scale;
+            for (int at = first; at <= last; ++at)
+                if (const double ink = inkAcross(vertical, middle, at); ink < 1.0 / 3) {
+                    lost << QString("%1 line %2: %3 of a pixel at %4")
+                                .arg(vertical ? "vertical" : "horizontal")
+                                .arg(n)
+                                .arg(ink, 0, 'f', 2)
+                                .arg(at);
+                    break;
+                }
+        }
+    }
+    for (int i = 0; i < columns; ++i)
+        for (int j = 0; j < rows; ++j) {
+            const QPointF middle =
+                where.topLeft() + QPointF((i + 0.5) * kGridCell, (j + 0.5) * kGridCell) * scale;
+            if (darkness(shown, int(middle.x()), int(middle.y())) > 0.1)
+                lost << QString("square %1,%2 is not white").arg(i).arg(j);
+        }
+    return lost;
+}
+
+// The lines that the screen loses of a grid of printedGrid() standing at the start of `doc`, on a screen of
+// device pixel ratio `ratio`.
+QStringList lostOnScreen(RichTextDocument& doc, double ratio, int columns, int rows) {
+    const QRectF where = shownRect(doc, 0);
+    return lostLines(grabbed(doc, ratio), QRectF(where.topLeft() * ratio, where.size() * ratio), columns,
+                     rows);
+}
+
 } // namespace
 
 class TestRichTextDocument : public QObject {
@@ -134,6 +244,9 @@ private slots:
     void picturePrintsAtItsSizeOnPaper_data();
     void picturePrintsAtItsSizeOnPaper();
     void shrunkPictureKeepsItsLines();
+    void printedGridKeepsItsLinesOnScreen_data();
+    void printedGridKeepsItsLinesOnScreen();
+    void screenCopyFollowsSizeAndRatio();
     void selPrint();
     void loadedPicturesDrawAndPrint();
     void printsInTheChosenColours_data();
@@ -703,6 +816,80 @@ void TestRichTextDocument::shrunkPictureKeepsItsLines() {
         inLine = dark;
     }
     QCOMPARE(lines, grid.width() / 20);
+}
+
+void TestRichTextDocument::printedGridKeepsItsLinesOnScreen_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<double>("reduction");
+    QTest::addColumn<double>("ratio");
+    // Grids at 300 dpi are shown at a third to a quarter of their pixels; on a screen of device pixel
+    // ratio 2, at twice that.
+    QTest::addRow("2.3 times smaller") << 20 << 2.3 << 1.0;
+    QTest::addRow("3.1 times smaller") << 30 << 3.1 << 1.0;
+    QTest::addRow("3.9 times smaller") << 38 << 3.9 << 1.0;
+    QTest::addRow("3.9 times smaller, device pixel ratio 2") << 38 << 3.9 << 2.0;
+}
+
+// A crossword grid pasted at print resolution shows every line of its squares on the screen, however far
+// it is reduced; printed, it keeps every pixel.
+void TestRichTextDocument::printedGridKeepsItsLinesOnScreen() {
+    QFETCH(int, columns);
+    QFETCH(double, reduction);
+    QFETCH(double, ratio);
+    const int rows = columns / 2;
+    const QImage grid = printedGrid(columns, rows, reduction);
+    RichTextDocument doc;
+    RichTextDocument::SetPastePicture(grid);
+    QVERIFY(doc.PasteAtCaret(0));
+    RichTextDocument::SetPastePicture(QImage());
+    const QSize shown = shownAt(doc, 0);
+    QVERIFY2(std::abs(grid.width() / double(shown.width()) - reduction) < 0.02,
+             qPrintable(QString("shown %1 pixels wide").arg(shown.width())));
+    doc.resize(shown + QSize(60, 60));
+    doc.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&doc, Waits::kDeadline));
+
+    const QStringList lost = lostOnScreen(doc, ratio, columns, rows);
+    QVERIFY2(lost.isEmpty(), qPrintable(lost.join("\n")));
+
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils (pdfimages) is not installed");
+    QTemporaryDir dir;
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("grid.pdf"));
+    QVERIFY(doc.SelPrint(printer));
+    const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(printer.outputFileName());
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(pictures[0].pixels, grid.size());
+    QCOMPARE(pictures[0].encoding, QString("image"));
+}
+
+// What the screen shows follows the picture's size and the device pixel ratio as they change.
+void TestRichTextDocument::screenCopyFollowsSizeAndRatio() {
+    constexpr int columns = 38;
+    constexpr int rows = 19;
+    const QImage grid = printedGrid(columns, rows, 3.9);
+    RichTextDocument doc;
+    RichTextDocument::SetPastePicture(grid);
+    QVERIFY(doc.PasteAtCaret(0));
+    RichTextDocument::SetPastePicture(QImage());
+    const QSize reduced = shownAt(doc, 0);
+    const QSize larger = (QSizeF(grid.size()) / 2.3).toSize();
+    doc.resize(larger + QSize(60, 60));
+    doc.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&doc, Waits::kDeadline));
+
+    const std::pair<QSize, double> steps[] = {
+        {reduced, 1.0}, {reduced, 2.0}, {larger, 2.0}, {larger, 1.0}, {reduced, 1.0}};
+    for (const auto& [size, ratio] : steps) {
+        setShownSize(doc, 0, size);
+        const QStringList lost = lostOnScreen(doc, ratio, columns, rows);
+        QVERIFY2(
+            lost.isEmpty(),
+            qPrintable(QString("%1 x %2 at ratio %3:\n").arg(size.width()).arg(size.height()).arg(ratio) +
+                       lost.join("\n")));
+    }
 }
 
 void TestRichTextDocument::selPrint() {
