@@ -186,15 +186,54 @@ QString RichTextDocument::SelText() const {
 
 void RichTextDocument::SetSelText(const QString& text) {
     Operation op(this);
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = caret();
     cursor.insertText(text);
     setTextCursor(cursor);
 }
 
 // --- Formats
 
+QTextCursor RichTextDocument::caret() const {
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.position() != 0)
+        return cursor;
+    // At the start of an empty first paragraph Qt gives the caret that paragraph's own format, the
+    // document's default. The character at the caret is the break that ends the paragraph: the caret reads
+    // and types as that break, unless a format was set there for what is typed next.
+    const QTextBlock first = document()->begin();
+    const QTextBlock second = first.next();
+    if (first.length() != 1 || !second.isValid())
+        return cursor;
+    QTextCharFormat own = first.charFormat();
+    own.clearProperty(QTextFormat::ObjectIndex);
+    if (cursor.charFormat() == own)
+        cursor.setCharFormat(second.charFormat()); // a block's format is that of the break before it
+    return cursor;
+}
+
+void RichTextDocument::takeCaretFormat() {
+    const QTextCursor cursor = caret();
+    if (cursor.charFormat() != textCursor().charFormat())
+        setTextCursor(cursor); // the caret stays where it is: no notification
+}
+
+void RichTextDocument::keyPressEvent(QKeyEvent* event) {
+    takeCaretFormat();
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextDocument::inputMethodEvent(QInputMethodEvent* event) {
+    takeCaretFormat();
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichTextDocument::insertFromMimeData(const QMimeData* source) {
+    takeCaretFormat();
+    QTextEdit::insertFromMimeData(source);
+}
+
 template <class T, class F> std::optional<T> RichTextDocument::uniform(F valueOf) const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = caret();
     if (!cursor.hasSelection())
         return valueOf(cursor.charFormat());
     const int start = cursor.selectionStart();
@@ -247,7 +286,7 @@ bool RichTextDocument::underlineOf(const QTextCharFormat& format) const {
 
 void RichTextDocument::mergeFormat(const QTextCharFormat& format) {
     Operation op(this);
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = caret();
     cursor.mergeCharFormat(format);
     setTextCursor(cursor);
 }
