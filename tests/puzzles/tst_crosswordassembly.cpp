@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,6 +138,7 @@ private slots:
     void cleanup();
     void editAsWorksheetLaysOutThePuzzlePage();
     void wholeAssembly();
+    void fontListsAndTypingFollowTheFirstCharacter();
     void keysClicksAndAWindowInFrontChangeNothing();
     void emptyPictureIsReportedAndNotPasted_data();
     void emptyPictureIsReportedAndNotPasted();
@@ -324,6 +326,30 @@ void TestCrosswordAssembly::wholeAssembly() {
     Driving::clickTool(sheet, "Key");
     QVERIFY(key->isVisible() && quiz->isHidden());
     QCOMPARE(sheet->Editor->viewButton()->text(), QString("Worksheet"));
+}
+
+// "All done!" leaves the caret at the start of the worksheet, on its first character: the break that ends the
+// empty line above the name and date line, written in Times New Roman 10. The lists show that, and what the
+// teacher types there takes it.
+void TestCrosswordAssembly::fontListsAndTypingFollowTheFirstCharacter() {
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    WorksheetEditor* editor = sheet->Editor;
+    RichTextDocument* quiz = editor->QuizBox;
+    QCOMPARE(quiz->SelStart(), 0);
+    QCOMPARE(quiz->SelLength(), 0);
+    QCOMPARE(editor->cmbFontName->currentText(), QString("Times New Roman"));
+    QCOMPARE(editor->cmbFontSize->currentText(), QString("10"));
+
+    QTest::keyClicks(quiz, "x");
+    QVERIFY2(quiz->Text().startsWith("x\n" + kNameLine + "\n"), qPrintable(quiz->Text().left(100)));
+    const QStringList lines = dumpDocument(*quiz->document(), false);
+    QCOMPARE(lines.value(0), QString("centre|{Times New Roman 10 - auto}x"));
+    QCOMPARE(lines.value(1), "centre|{Times New Roman 10 - auto}" + kNameLine);
+    QCOMPARE(editor->cmbFontName->currentText(), QString("Times New Roman"));
+    QCOMPARE(editor->cmbFontSize->currentText(), QString("10"));
 }
 
 void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
