@@ -212,9 +212,10 @@ QTextCursor RichTextDocument::caret() const {
 }
 
 void RichTextDocument::takeCaretFormat() {
-    const QTextCursor cursor = caret();
-    if (cursor.charFormat() != textCursor().charFormat())
-        setTextCursor(cursor); // the caret stays where it is: no notification
+    // Only where the two differ, and so never on a selection; the caret and the view stay as they are.
+    const QTextCharFormat format = caret().charFormat();
+    if (format != textCursor().charFormat())
+        setCurrentCharFormat(format);
 }
 
 void RichTextDocument::keyPressEvent(QKeyEvent* event) {

@@ -17,6 +17,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -97,6 +98,7 @@ private slots:
     void caretOnAnEmptyFirstLineStandsOnItsBreak_data();
     void caretOnAnEmptyFirstLineStandsOnItsBreak();
     void formatSetOnAnEmptyFirstLineIsKept();
+    void keysThatTypeNothingLeaveTheView();
     void colourValues_data();
     void colourValues();
     void alignment();
@@ -287,6 +289,26 @@ void TestRichTextDocument::caretOnAnEmptyFirstLineStandsOnItsBreak() {
     QCOMPARE(doc.Text(), QString("ab\nName"));
     select(doc, 0, 2);
     readsAsTheBreak();
+}
+
+// Keys that type nothing leave the view where the teacher scrolled it, also with the caret on an empty first
+// line; what is typed there next still takes the break's format.
+void TestRichTextDocument::keysThatTypeNothingLeaveTheView() {
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.resize(300, 100);
+    doc.show();
+    doc.AppendStyledText(StyledRun{"\n" + QString("line\n").repeated(200), sized(10)});
+    doc.SetSelStart(0);
+    doc.verticalScrollBar()->setValue(500);
+    QTest::keyClick(&doc, Qt::Key_Shift);
+    QTest::keyClick(&doc, Qt::Key_Control);
+    QCOMPARE(doc.verticalScrollBar()->value(), 500);
+    QCOMPARE(doc.SelStart(), 0);
+    QTest::keyClicks(&doc, "x");
+    select(doc, 0, 1);
+    QCOMPARE(doc.SelFontName(), std::optional<QString>("Times New Roman"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
 }
 
 void TestRichTextDocument::formatSetOnAnEmptyFirstLineIsKept() {
