@@ -187,15 +187,55 @@ QString RichTextDocument::SelText() const {
 
 void RichTextDocument::SetSelText(const QString& text) {
     Operation op(this);
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = caret();
     cursor.insertText(text);
     setTextCursor(cursor);
 }
 
 // --- Formats
 
+QTextCursor RichTextDocument::caret() const {
+    QTextCursor cursor = textCursor();
+    if (cursor.hasSelection() || cursor.position() != 0)
+        return cursor;
+    // At the start of an empty first paragraph Qt gives the caret that paragraph's own format, the
+    // document's default. The character at the caret is the break that ends the paragraph: the caret reads
+    // and types as that break, unless a format was set there for what is typed next.
+    const QTextBlock first = document()->begin();
+    const QTextBlock second = first.next();
+    if (first.length() != 1 || !second.isValid())
+        return cursor;
+    QTextCharFormat own = first.charFormat();
+    own.clearProperty(QTextFormat::ObjectIndex);
+    if (cursor.charFormat() == own)
+        cursor.setCharFormat(second.charFormat()); // a block's format is that of the break before it
+    return cursor;
+}
+
+void RichTextDocument::takeCaretFormat() {
+    // Only where the two differ, and so never on a selection; the caret and the view stay as they are.
+    const QTextCharFormat format = caret().charFormat();
+    if (format != textCursor().charFormat())
+        setCurrentCharFormat(format);
+}
+
+void RichTextDocument::keyPressEvent(QKeyEvent* event) {
+    takeCaretFormat();
+    QTextEdit::keyPressEvent(event);
+}
+
+void RichTextDocument::inputMethodEvent(QInputMethodEvent* event) {
+    takeCaretFormat();
+    QTextEdit::inputMethodEvent(event);
+}
+
+void RichTextDocument::insertFromMimeData(const QMimeData* source) {
+    takeCaretFormat();
+    QTextEdit::insertFromMimeData(source);
+}
+
 template <class T, class F> std::optional<T> RichTextDocument::uniform(F valueOf) const {
-    const QTextCursor cursor = textCursor();
+    const QTextCursor cursor = caret();
     if (!cursor.hasSelection())
         return valueOf(cursor.charFormat());
     const int start = cursor.selectionStart();
@@ -248,7 +288,7 @@ bool RichTextDocument::underlineOf(const QTextCharFormat& format) const {
 
 void RichTextDocument::mergeFormat(const QTextCharFormat& format) {
     Operation op(this);
-    QTextCursor cursor = textCursor();
+    QTextCursor cursor = caret();
     cursor.mergeCharFormat(format);
     setTextCursor(cursor);
 }

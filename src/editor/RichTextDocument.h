@@ -118,6 +118,12 @@ signals:
     // After every change of caret or selection, by the user or by any operation.
     void SelChange();
 
+protected:
+    // What the user types or pastes at the caret takes the format the caret reads as.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
 private:
     class Operation;
     friend class Operation;
@@ -126,6 +132,9 @@ private:
     void selectionMoved();
     void announceSelection(bool always);
     void mergeFormat(const QTextCharFormat& format);
+    // The caret and selection, the caret carrying the format it reads as and types with.
+    QTextCursor caret() const;
+    void takeCaretFormat();
     void applyStyle(const TextStyle& style, QTextCursor& cursor);
     template <class T, class F> std::optional<T> uniform(F valueOf) const;
     QString fontNameOf(const QTextCharFormat& format) const;

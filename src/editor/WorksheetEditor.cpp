@@ -298,6 +298,12 @@ void WorksheetEditor::FinishEditorSetup() {
     answerDocument()->SetSelStart(0);
     cmbFontColor->setEditText(QStringLiteral("Black"));
     Window->showMaximized();
+    forgetComposition();
+}
+
+void WorksheetEditor::forgetComposition() {
+    for (RichTextDocument* document : {QuizBox, answerDocument()})
+        document->document()->clearUndoRedoStacks();
 }
 
 void WorksheetEditor::FillFontCombos() {

@@ -65,6 +65,9 @@ public:
     void PrepareEditorWindow();
     void WriteNameDateLine();
     void FinishEditorSetup();
+    // What the program composed is no edit of the teacher's: from here on, undo takes back only what the
+    // teacher does. Run once the documents hold the whole worksheet.
+    void forgetComposition();
     void FillFontCombos();
     void ResizeBoxes();
     void SyncFontCombos();

@@ -164,6 +164,8 @@ void CrosswordWorksheet::PasteAnswerKeyGrid() {
     key->hide();
     Editor->QuizBox->SetSelStart(0);
     Timer1->stop();
+    // The pictures and their fitting belong to the composed worksheet, as its texts do.
+    Editor->forgetComposition();
     Editor->setEnabled(true);
     Dialogs::message(
         QStringLiteral("Ok! This crossword worksheet is ready for editing, saving, or printing!"),

@@ -6,7 +6,8 @@
 //
 // A new window is one row of kRoads: its name (the PNG's name) and how it is opened as its road would,
 // from the main window on, returning the window to look at (nullptr when the road did not get there). The
-// steps below cover the shared part of the roads, for instance a worksheet after its word picker:
+// steps of ProgramRoads and below cover the shared part of the roads, for instance a worksheet after its word
+// picker:
 //     {"StudyGuideForm",
 //      [](ScriptedDialogs&) -> QWidget* {
 //          markAllAndFinish(Activity::StudySheet);
@@ -14,6 +15,7 @@
 //      }},
 // Message boxes on the way are queued on `dialogs` as in any window test.
 #include "Driving.h"
+#include "ProgramRoads.h"
 #include "Waits.h"
 #include "WindowPictures.h"
 #include "WindowTestCase.h"
@@ -81,123 +83,12 @@
 #include <QToolBar>
 #include <optional>
 
-// The activities by the main window's button that starts them.
-namespace Activity {
-inline constexpr const char* WordSearch = "Command1_0";
-inline constexpr const char* Crossword = "Command1_1";
-inline constexpr const char* Scramble = "Command1_2";
-inline constexpr const char* Quiz = "Command1_3";
-inline constexpr const char* StudySheet = "Command1_4";
-inline constexpr const char* SecretCode = "Command1_5";
-inline constexpr const char* RiddleWorksheet = "Command1_6";
-inline constexpr const char* Alphabetize = "Command4";
-} // namespace Activity
-
 namespace {
 
 using namespace Driving;
-
-// The list of the shipped list file that the roads choose.
-const QString kList = QStringLiteral("Weather Words");
+using namespace ProgramRoads;
 
 // ---- Steps of the roads, each from the main window on ----
-
-Title* mainWindow() {
-    Title* title = Forms::find<Title>();
-    return title ? title : Forms::show<Title>();
-}
-
-// The visible window T after a step, or nullptr (the row then fails).
-template <class T> T* opened() {
-    T* window = Forms::find<T>();
-    return window && window->isVisible() ? window : nullptr;
-}
-
-// The list chooser of the activity started by `activity`.
-ChooseList* listChooser(const char* activity = Activity::Quiz) {
-    clickButton(mainWindow(), activity);
-    return opened<ChooseList>();
-}
-
-// "Begin!" with kList chosen: the window after the list chooser is then the active one.
-bool beginWithTheList(const char* activity) {
-    ChooseList* chooser = listChooser(activity);
-    if (!chooser)
-        return false;
-    clickRow(chooser->TheLists, kList);
-    clickButton(chooser, "Command1");
-    return !Forms::isLoaded<ChooseList>();
-}
-
-QuizOptions3* quizFormatStep() {
-    return beginWithTheList(Activity::Quiz) ? opened<QuizOptions3>() : nullptr;
-}
-
-// The heading step of the activity; a quiz passes its format step with "Multiple Choice (Choose the word)".
-QuizOptions5* headingStep(const char* activity = Activity::Quiz) {
-    if (!beginWithTheList(activity))
-        return nullptr;
-    if (QuizOptions3* format = opened<QuizOptions3>()) {
-        clickButton(format, "MC");
-        clickButton(format, "Command1");
-    }
-    return opened<QuizOptions5>();
-}
-
-// The word picker after the heading step has been passed with the proposed heading.
-PickWords* wordPicker(const char* activity = Activity::Quiz) {
-    QuizOptions5* heading = headingStep(activity);
-    if (!heading)
-        return nullptr;
-    clickButton(heading, "Command1");
-    return opened<PickWords>();
-}
-
-// Every word of the picker marked with "Choose All", then "Done": the activity's window follows.
-void markAllAndFinish(const char* activity = Activity::Quiz) {
-    if (PickWords* picker = wordPicker(activity)) {
-        clickButton(picker, "ChooseRandom");
-        clickButton(picker, "Command2");
-    }
-}
-
-// The word-search options after every word of the list was marked; the picker first says that blanks were
-// taken out of the words.
-QuizOptions* wordSearchOptions(ScriptedDialogs& dialogs) {
-    dialogs.expectMessage("For this activity, spaces have been removed to create a better puzzle.",
-                          "Notice:");
-    PickWords* picker = wordPicker(Activity::WordSearch);
-    if (!picker || !QTest::qWaitFor([&] { return dialogs.pending() == 0; }, Waits::kDeadline))
-        return nullptr;
-    clickButton(picker, "ChooseRandom");
-    clickButton(picker, "Command2");
-    return opened<QuizOptions>();
-}
-
-PuzzleSize* puzzleSize(ScriptedDialogs& dialogs) {
-    QuizOptions* options = wordSearchOptions(dialogs);
-    if (!options)
-        return nullptr;
-    clickButton(options, "Command1");
-    return opened<PuzzleSize>();
-}
-
-QuizForm* quiz() {
-    markAllAndFinish(Activity::Quiz);
-    return opened<QuizForm>();
-}
-
-// A quiz saved under `name` (without its key), then back on the main window.
-void saveQuiz(ScriptedDialogs& dialogs, const QString& name) {
-    QuizForm* sheet = quiz();
-    if (!sheet)
-        return;
-    dialogs.expectInput(name, "What would you like to call this file?");
-    dialogs.expectYesNo(Answer::No, "Also Save Answer Key?");
-    dialogs.expectMessage(QString(), "Export Successful");
-    clickTool(sheet, "Save");
-    sheet->Editor->Back->trigger();
-}
 
 ProgramOptions* programOptions() {
     clickTool(mainWindow(), "Options");
@@ -237,64 +128,6 @@ void copyShippedClipArt() {
     QDir().mkdir(QStringLiteral("clipart"));
     for (const QString& name : shipped.entryList(QDir::Files))
         QFile::copy(shipped.filePath(name), QDir(QStringLiteral("clipart")).filePath(name));
-}
-
-// ---- The crossword ----
-
-// The crossword's quality question after the heading step.
-CrossOption1* crosswordQuality() {
-    QuizOptions5* heading = headingStep(Activity::Crossword);
-    if (!heading)
-        return nullptr;
-    clickButton(heading, "Command1");
-    return opened<CrossOption1>();
-}
-
-// Its word-choice question, the slider moved by `keys` first.
-CrossOption2* crosswordChoice(const QList<Qt::Key>& keys = {}) {
-    CrossOption1* quality = crosswordQuality();
-    if (!quality)
-        return nullptr;
-    for (Qt::Key key : keys)
-        QTest::keyClick(quality->QualityBar, key);
-    clickButton(quality, "Command1");
-    return opened<CrossOption2>();
-}
-
-// The result window of "Make Best Puzzle" once its first tick has closed the progress window.
-CrossPrint* crosswordResult() {
-    CrossOption2* choice = crosswordChoice();
-    if (!choice)
-        return nullptr;
-    clickButton(choice, "Command1");
-    const bool built = QTest::qWaitFor(
-        [] {
-            CrossPrint* result = Forms::find<CrossPrint>();
-            return result && result->isVisible() && !Forms::isLoaded<PickWords>();
-        },
-        Waits::kDeadline);
-    return built ? opened<CrossPrint>() : nullptr;
-}
-
-// "Edit as Worksheet" on a built crossword, its notice answered.
-void editAsWorksheet(ScriptedDialogs& dialogs, CrossPrint* result) {
-    dialogs.expectMessage("It will take a few seconds to compile the worksheet. During that time, do not use "
-                          "the keyboard or mouse. Click OK when you are ready to begin.",
-                          "Create Worksheet");
-    clickButton(result, "Command5");
-}
-
-// The crossword worksheet after "All done!".
-CrosswordWorksheet* crosswordWorksheet(ScriptedDialogs& dialogs) {
-    CrossPrint* result = crosswordResult();
-    if (!result)
-        return nullptr;
-    editAsWorksheet(dialogs, result);
-    dialogs.expectMessage("Ok! This crossword worksheet is ready for editing, saving, or printing!",
-                          "All done!");
-    if (!QTest::qWaitFor([&] { return dialogs.pending() == 0; }, Waits::kDeadline))
-        return nullptr;
-    return opened<CrosswordWorksheet>();
 }
 
 // A list of forty long words that share no letter, added to the list file: no build at the speed end of
@@ -455,20 +288,11 @@ const Road kRoads[] = {
      }},
     {"Scramble",
      [](ScriptedDialogs&) -> QWidget* {
-         if (!beginWithTheList(Activity::Scramble) || !opened<ScrambleOption1>())
-             return nullptr;
-         clickButton(opened<ScrambleOption1>(), "Command1"); // with hints
-         clickButton(opened<QuizOptions5>(), "Command1");
-         if (PickWords* picker = opened<PickWords>()) {
-             clickButton(picker, "ChooseRandom");
-             clickButton(picker, "Command2");
-         }
-         return opened<Scramble>();
+         return scramble();
      }},
     {"StudyGuideForm",
      [](ScriptedDialogs&) -> QWidget* {
-         markAllAndFinish(Activity::StudySheet);
-         return opened<StudyGuideForm>();
+         return studyGuide();
      }},
     {"QuizForm alphabetize",
      [](ScriptedDialogs&) -> QWidget* {
@@ -485,20 +309,11 @@ const Road kRoads[] = {
      }},
     {"WordSearchForm",
      [](ScriptedDialogs& dialogs) -> QWidget* {
-         if (PuzzleSize* size = puzzleSize(dialogs))
-             clickButton(size, "Command1");
-         return opened<WordSearchForm>();
+         return wordSearch(dialogs);
      }},
     {"QuizForm reopened",
      [](ScriptedDialogs& dialogs) -> QWidget* {
-         saveQuiz(dialogs, "Weather Quiz");
-         clickButton(mainWindow(), "Command2");
-         OpenWorksheet* chooser = opened<OpenWorksheet>();
-         if (!chooser)
-             return nullptr;
-         clickRow(chooser->findChild<QListWidget*>("File1"), "Weather Quiz.rtf");
-         clickButton(chooser, "Command1");
-         return opened<QuizForm>();
+         return reopenedQuiz(dialogs, "Weather Quiz");
      }},
     {"CreateList",
      [](ScriptedDialogs&) -> QWidget* {
@@ -601,22 +416,11 @@ const Road kRoads[] = {
      }},
     {"CodeForm",
      [](ScriptedDialogs&) -> QWidget* {
-         markAllAndFinish(Activity::SecretCode);
-         return opened<CodeForm>();
+         return secretCode();
      }},
     {"RiddleForm",
      [](ScriptedDialogs&) -> QWidget* {
-         // The riddle worksheet takes the riddle chooser's first riddle, then its heading and words.
-         if (!beginWithTheList(Activity::RiddleWorksheet))
-             return nullptr;
-         clickButton(opened<ChooseRiddle>(), "Command2");
-         clickButton(opened<QuizOptions5>(), "Command1");
-         PickWords* picker = opened<PickWords>();
-         if (!picker)
-             return nullptr;
-         clickButton(picker, "ChooseRandom");
-         clickButton(picker, "Command2");
-         return opened<RiddleForm>();
+         return riddleWorksheet();
      }},
     {"CrossOption1",
      [](ScriptedDialogs&) -> QWidget* {
@@ -755,9 +559,7 @@ void TestWindowPictures::initTestCase() {
 
 void TestWindowPictures::init() {
     WindowTestCase::init();
-    for (const char* file :
-         {"tvdata.dat", "TheLists.dat", "Riddles.dat", "titleback.jpg", "tavrelobackground.jpg"})
-        folder->copyShipped(QString::fromLatin1(file));
+    copyShippedData(*folder);
     // The pointer rests outside every window, so no button is drawn as hovered.
     QCursor::setPos(QPoint(-100, -100));
     CrosswordTiming::intervals() = {};

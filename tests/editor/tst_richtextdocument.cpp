@@ -11,11 +11,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -222,6 +225,10 @@ private slots:
     void selectionFormats_data();
     void selectionFormats();
     void formatAtCaretAppliesToWhatIsTypedNext();
+    void caretOnAnEmptyFirstLineStandsOnItsBreak_data();
+    void caretOnAnEmptyFirstLineStandsOnItsBreak();
+    void formatSetOnAnEmptyFirstLineIsKept();
+    void keysThatTypeNothingLeaveTheView();
     void colourValues_data();
     void colourValues();
     void alignment();
@@ -369,6 +376,95 @@ void TestRichTextDocument::formatAtCaretAppliesToWhatIsTypedNext() {
     select(doc, 2, 2);
     QCOMPARE(doc.SelBold(), std::optional<bool>(false));
     QCOMPARE(doc.SelFontSize(), std::optional<double>(12));
+}
+
+void TestRichTextDocument::caretOnAnEmptyFirstLineStandsOnItsBreak_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addRow("typed") << "typed";
+    QTest::addRow("pasted with Ctrl+V") << "Ctrl+V";
+    QTest::addRow("pasted from the context menu") << "menu";
+    QTest::addRow("from an input method") << "input method";
+    QTest::addRow("SelText") << "SelText";
+}
+
+// A document that begins with an empty line, as every worksheet does: the caret at its start stands on the
+// break that ends that line, reads as that break and puts text in in its format, not the document's
+// default.
+void TestRichTextDocument::caretOnAnEmptyFirstLineStandsOnItsBreak() {
+    QFETCH(QString, how);
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.AppendStyledText(StyledRun{"\nName", TextStyle{"Times New Roman", 10, true, false, true, 0xFF, {}}});
+    doc.SetSelStart(0);
+    const auto readsAsTheBreak = [&doc] {
+        QCOMPARE(doc.SelFontName(), std::optional<QString>("Times New Roman"));
+        QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
+        QCOMPARE(doc.SelBold(), std::optional<bool>(true));
+        QCOMPARE(doc.SelItalic(), std::optional<bool>(false));
+        QCOMPARE(doc.SelUnderline(), std::optional<bool>(true));
+        QCOMPARE(doc.SelColor(), std::optional<std::uint32_t>(0xFF));
+    };
+    readsAsTheBreak();
+    if (QTest::currentTestFailed())
+        return;
+    if (how == "typed") {
+        QTest::keyClicks(&doc, "ab");
+    } else if (how == "Ctrl+V") {
+        QApplication::clipboard()->setText("ab");
+        QTest::keyClick(&doc, Qt::Key_V, Qt::ControlModifier);
+    } else if (how == "menu") {
+        QApplication::clipboard()->setText("ab");
+        doc.paste(); // what the menu's "Paste" does
+    } else if (how == "input method") {
+        QInputMethodEvent composed;
+        composed.setCommitString("ab");
+        QApplication::sendEvent(&doc, &composed);
+    } else {
+        doc.SetSelText("ab");
+    }
+    QCOMPARE(doc.Text(), QString("ab\nName"));
+    select(doc, 0, 2);
+    readsAsTheBreak();
+}
+
+// Keys that type nothing leave the view where the teacher scrolled it, also with the caret on an empty first
+// line; what is typed there next still takes the break's format.
+void TestRichTextDocument::keysThatTypeNothingLeaveTheView() {
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.resize(300, 100);
+    doc.show();
+    doc.AppendStyledText(StyledRun{"\n" + QString("line\n").repeated(200), sized(10)});
+    doc.SetSelStart(0);
+    doc.verticalScrollBar()->setValue(500);
+    QTest::keyClick(&doc, Qt::Key_Shift);
+    QTest::keyClick(&doc, Qt::Key_Control);
+    QCOMPARE(doc.verticalScrollBar()->value(), 500);
+    QCOMPARE(doc.SelStart(), 0);
+    QTest::keyClicks(&doc, "x");
+    select(doc, 0, 1);
+    QCOMPARE(doc.SelFontName(), std::optional<QString>("Times New Roman"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
+}
+
+void TestRichTextDocument::formatSetOnAnEmptyFirstLineIsKept() {
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75);
+    doc.AppendStyledText(StyledRun{"\nName", TextStyle{"Times New Roman", 10, {}, {}, {}, {}, {}}});
+    doc.SetSelStart(0);
+    doc.SetSelFontName("Arial");
+    doc.SetSelBold(true);
+    // The caret's own format, set on what it stood on.
+    QCOMPARE(doc.SelFontName(), std::optional<QString>("Arial"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
+    QCOMPARE(doc.SelBold(), std::optional<bool>(true));
+    QTest::keyClicks(&doc, "X");
+    select(doc, 0, 1);
+    QCOMPARE(doc.SelFontName(), std::optional<QString>("Arial"));
+    QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
+    QCOMPARE(doc.SelBold(), std::optional<bool>(true));
+    // The text after it is as it was.
+    QCOMPARE(dumpDocument(*doc.document(), false).value(1), QString("left|{Times New Roman 10 - auto}Name"));
 }
 
 void TestRichTextDocument::colourValues_data() {

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,6 +138,7 @@ private slots:
     void cleanup();
     void editAsWorksheetLaysOutThePuzzlePage();
     void wholeAssembly();
+    void fontListsAndTypingFollowTheFirstCharacter();
     void keysClicksAndAWindowInFrontChangeNothing();
     void emptyPictureIsReportedAndNotPasted_data();
     void emptyPictureIsReportedAndNotPasted();
@@ -324,6 +326,30 @@ void TestCrosswordAssembly::wholeAssembly() {
     Driving::clickTool(sheet, "Key");
     QVERIFY(key->isVisible() && quiz->isHidden());
     QCOMPARE(sheet->Editor->viewButton()->text(), QString("Worksheet"));
+}
+
+// "All done!" leaves the caret at the start of the worksheet, on its first character: the break that ends the
+// empty line above the name and date line, written in Times New Roman 10. The lists show that, and what the
+// teacher types there takes it.
+void TestCrosswordAssembly::fontListsAndTypingFollowTheFirstCharacter() {
+    CrossPrint* result = buildPuzzle();
+    QVERIFY(result);
+    CrosswordWorksheet* sheet = editAsWorksheet(result);
+    QVERIFY(sheet);
+    WorksheetEditor* editor = sheet->Editor;
+    RichTextDocument* quiz = editor->QuizBox;
+    QCOMPARE(quiz->SelStart(), 0);
+    QCOMPARE(quiz->SelLength(), 0);
+    QCOMPARE(editor->cmbFontName->currentText(), QString("Times New Roman"));
+    QCOMPARE(editor->cmbFontSize->currentText(), QString("10"));
+
+    QTest::keyClicks(quiz, "x");
+    QVERIFY2(quiz->Text().startsWith("x\n" + kNameLine + "\n"), qPrintable(quiz->Text().left(100)));
+    const QStringList lines = dumpDocument(*quiz->document(), false);
+    QCOMPARE(lines.value(0), QString("centre|{Times New Roman 10 - auto}x"));
+    QCOMPARE(lines.value(1), "centre|{Times New Roman 10 - auto}" + kNameLine);
+    QCOMPARE(editor->cmbFontName->currentText(), QString("Times New Roman"));
+    QCOMPARE(editor->cmbFontSize->currentText(), QString("10"));
 }
 
 void TestCrosswordAssembly::keysClicksAndAWindowInFrontChangeNothing() {
@@ -633,9 +659,9 @@ void TestCrosswordAssembly::squareTextPrintsAtItsSize_data() {
 }
 
 // The grid's picture as it stands in its document: in every square the clue number's or letter's ink is as
-// high as the text at the size the page gives it on paper (6 pt numbers, 10 pt letters, as far as the
-// square holds them), inside its square, a number at the top left at its label's indent and in the upper
-// half, a letter centred within the middle three quarters.
+// high as the text at the size the page gives it on paper (6 pt numbers, 10 pt letters) wherever the square
+// holds that, and at the size rule's smaller size only where it does not; inside its square, a number at the
+// top left at its label's indent and in the upper half, a letter centred within the middle three quarters.
 void TestCrosswordAssembly::squareTextPrintsAtItsSize() {
     QFETCH(QSize, screen);
     QFETCH(bool, best);
@@ -684,31 +710,59 @@ void TestCrosswordAssembly::squareTextPrintsAtItsSize() {
         const QRect box = GridPage::scaledRect(twips[std::size_t(index)], perTwip);
         // The label's own indent: half an "x" of its font, on the screen, grown with the picture.
         const double indent = key ? 0 : label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 * scale;
-        const SquareText::Place place = key ? SquareText::Place::Centre : SquareText::Place::TopLeft;
-        const double points =
-            SquareText::pointSize(label->font(), label->text(), place,
-                                  SquareText::Square{QSizeF(box.size()) * pointsPerPixel,
-                                                     frame * pointsPerPixel, indent * pointsPerPixel},
-                                  label->font().pointSizeF() * scale * pointsPerPixel * 96 / 72);
-        // Where the label puts its line at that size, in the picture's pixels.
-        const TextLine line = textLine(label->font(), label->text(), points / pointsPerPixel);
-        const QPointF origin =
-            key ? QPointF(box.left() + (box.width() - line.advance) / 2,
-                          box.top() + (box.height() + line.ascent - line.descent) / 2)
-                : QPointF(box.left() + frame + indent, box.top() + frame + indent + line.ascent);
-        const QRectF expected = line.ink.translated(origin);
+        // Where the label puts a line: a number's from its indent at the top left, a letter's centred.
+        const auto originOf = [&](const TextLine& line) {
+            return key ? QPointF(box.left() + (box.width() - line.advance) / 2,
+                                 box.top() + (box.height() + line.ascent - line.descent) / 2)
+                       : QPointF(box.left() + frame + indent, box.top() + frame + indent + line.ascent);
+        };
         // Inside the frame (the square's edges found from the layout may be a pixel off where the picture
         // rounded them).
         const QRect inner = box.adjusted(frame + 1, frame + 1, -frame - 1, -frame - 1);
+        // The text's room: inside its square, clear of the frame; a number's the upper half, a letter's the
+        // middle three quarters.
+        const QRectF clear = QRectF(inner).adjusted(1, 1, -1, -1);
+        const QRectF room =
+            key ? QRectF(clear.left(), box.top() + box.height() / 8.0, clear.width(), box.height() * 3 / 4.0)
+                : QRectF(clear.left(), clear.top(), clear.width(),
+                         box.top() + box.height() / 2.0 - clear.top());
+        // Within a pixel either side, as the ink's edges are whole pixels; its place also within the pixel
+        // the square's edges may be off.
+        constexpr double kSlack = 1.25;
+        constexpr double kPlace = 1.75;
+
+        // The size it prints at: the page's own (its label's font) where the square holds the text at that
+        // size (a number with room for three digits), judged a little within the room; the rule only where
+        // it does not. Never less than the label's size grown or shrunk with the picture.
+        const double pagePoints = label->font().pointSizeF();
+        const double scaledPoints = pagePoints * scale * pointsPerPixel * 96 / 72;
+        const TextLine widest =
+            textLine(label->font(), key ? label->text() : QStringLiteral("000"), pagePoints / pointsPerPixel);
+        const QPointF widestOrigin = originOf(widest);
+        QRectF reach = widest.ink.translated(widestOrigin);
+        if (!key)
+            reach.setRight(std::max(reach.right(), widestOrigin.x() + widest.advance));
+        const bool holdsPageSize = room.adjusted(kSlack, kSlack, -kSlack, -kSlack).contains(reach);
+        const double points =
+            holdsPageSize
+                ? std::max(pagePoints, scaledPoints)
+                : SquareText::pointSize(label->font(), label->text(),
+                                        key ? SquareText::Place::Centre : SquareText::Place::TopLeft,
+                                        SquareText::Square{QSizeF(box.size()) * pointsPerPixel,
+                                                           frame * pointsPerPixel, indent * pointsPerPixel},
+                                        scaledPoints);
+        const TextLine line = textLine(label->font(), label->text(), points / pointsPerPixel);
+        const QRectF expected = line.ink.translated(originOf(line));
         const QRectF ink = inkWithin(image, inner);
         const QString where =
-            QString("square %1 \"%2\" (%3 x %4 pt) at %5 pt: ink %6,%7 %8 x %9 px, expected "
-                    "%10,%11 %12 x %13")
+            QString("square %1 \"%2\" (%3 x %4 pt) at %5 pt (%6): ink %7,%8 %9 x %10 px, expected "
+                    "%11,%12 %13 x %14")
                 .arg(index)
                 .arg(label->text())
                 .arg(box.width() * pointsPerPixel, 0, 'f', 1)
                 .arg(box.height() * pointsPerPixel, 0, 'f', 1)
                 .arg(points, 0, 'f', 2)
+                .arg(holdsPageSize ? "the page's size" : "the rule's size")
                 .arg(ink.left())
                 .arg(ink.top())
                 .arg(ink.width())
@@ -717,36 +771,12 @@ void TestCrosswordAssembly::squareTextPrintsAtItsSize() {
                 .arg(expected.top(), 0, 'f', 1)
                 .arg(expected.width(), 0, 'f', 1)
                 .arg(expected.height(), 0, 'f', 1);
-        // At least as high as the rule's size makes it on paper: within a pixel either side, as the ink's
-        // edges are whole pixels; its place also within the pixel the square's edges may be off.
-        constexpr double kSlack = 1.25;
-        constexpr double kPlace = 1.75;
         if (ink.isEmpty() || ink.height() < expected.height() - kSlack) {
             faults << "too low: " + where;
             continue;
         }
-        // Inside its square, clear of the frame; a number in the upper half, a letter in the middle three
-        // quarters.
-        const QRectF clear = QRectF(inner).adjusted(1, 1, -1, -1);
-        const QRectF room =
-            key ? QRectF(clear.left(), box.top() + box.height() / 8.0, clear.width(), box.height() * 3 / 4.0)
-                : QRectF(clear.left(), clear.top(), clear.width(),
-                         box.top() + box.height() / 2.0 - clear.top());
         if (!room.adjusted(-kSlack, -kSlack, kSlack, kSlack).intersected(clear).contains(ink))
             faults << "outside its room: " + where;
-        // Whatever the rule says: where the text at the page's own size fits that room well (a number with
-        // room for three digits), it prints at least that high.
-        const double pagePixels = label->font().pointSizeF() / pointsPerPixel;
-        const TextLine widest =
-            textLine(label->font(), key ? label->text() : QStringLiteral("000"), pagePixels);
-        const QPointF pageOrigin =
-            key ? QPointF(box.left() + (box.width() - widest.advance) / 2,
-                          box.top() + (box.height() + widest.ascent - widest.descent) / 2)
-                : QPointF(box.left() + frame + indent, box.top() + frame + indent + widest.ascent);
-        const double pageInk = textLine(label->font(), label->text(), pagePixels).ink.height();
-        if (room.adjusted(kSlack, kSlack, -kSlack, -kSlack).contains(widest.ink.translated(pageOrigin)) &&
-            ink.height() < pageInk - kSlack)
-            faults << QString("under the page's %1 pt: ").arg(label->font().pointSizeF()) + where;
         // Where the label puts it: a number from its indent at the top left, a letter centred.
         if (std::abs(ink.left() - expected.left()) > kPlace ||
             std::abs(ink.top() - expected.top()) > kPlace ||
