@@ -4,13 +4,13 @@
 #include "DocumentDump.h"
 #include "LibreOffice.h"
 #include "PdfFiles.h"
+#include "TaggedFamilies.h"
 #include "Waits.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfReader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFontDatabase>
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -175,15 +175,12 @@ void TestLibreOffice::savedWorksheetOpensInLibreOffice() {
 // A line set in a family that Qt's font list shows with its maker's tag ("URW Bookman [UKWN]") prints in
 // that font from LibreOffice, which knows the family by its name alone.
 void TestLibreOffice::taggedFamiliesPrintInTheirFont() {
-    QStringList tagged;
-    for (const QString& family : QFontDatabase::families())
-        if (family.endsWith(QLatin1Char(']')) && family.contains(QLatin1String(" [")))
-            tagged << family;
+    const QList<TaggedFamily> tagged = taggedFamilies();
     if (tagged.isEmpty())
-        QSKIP("no family here is listed with its maker's tag; ./test.sh installs fonts-urw-base35");
+        QSKIP(kNoTaggedFamily);
     RichTextDocument doc;
-    for (const QString& family : tagged)
-        doc.AppendStyledText({family + "\n", TextStyle{family, 12, {}, {}, {}, {}, {}}});
+    for (const TaggedFamily& family : tagged)
+        doc.AppendStyledText({family.listed + "\n", TextStyle{family.listed, 12, {}, {}, {}, {}, {}}});
     const QString saved = QDir(work.path()).filePath("tagged.rtf");
     QVERIFY(doc.SaveFile(saved));
     QString error;
@@ -194,11 +191,11 @@ void TestLibreOffice::taggedFamiliesPrintInTheirFont() {
     QStringList fonts;
     for (const QString& line : run("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
         fonts << line.section(' ', 0, 0).section('+', -1);
-    for (const QString& family : tagged) {
-        const QString name = family.left(family.lastIndexOf(QLatin1String(" ["))).remove(' ');
+    for (const TaggedFamily& family : tagged) {
+        const QString name = QString(family.name).remove(' ');
         const bool used = std::any_of(fonts.cbegin(), fonts.cend(),
                                       [&](const QString& font) { return font.startsWith(name); });
-        QVERIFY2(used, qPrintable(family + " is printed in none of: " + fonts.join(", ")));
+        QVERIFY2(used, qPrintable(family.listed + " is printed in none of: " + fonts.join(", ")));
     }
 }
 

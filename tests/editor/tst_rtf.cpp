@@ -2,13 +2,13 @@
 // produce (code pages, Unicode with its stand-ins, skipped destinations, fields, tables, pictures), and
 // damaged files that must fail cleanly.
 #include "DocumentDump.h"
+#include "TaggedFamilies.h"
 #include "editor/RichTextDocument.h"
 #include "editor/rtf/RtfPicture.h"
 #include "editor/rtf/RtfReader.h"
 #include "editor/rtf/RtfWriter.h"
 
 #include <QBuffer>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -456,20 +456,16 @@ void TestRtf::documentFontNamesSaveTwiceAlike() {
 // A line in a family that Qt lists with its maker's tag shows in that family once its saved file is opened
 // again, though the file names the family alone.
 void TestRtf::taggedFamiliesShowAfterReopening() {
-    QStringList tagged;
-    for (const QString& family : QFontDatabase::families())
-        if (family.endsWith(QLatin1Char(']')) && family.contains(QLatin1String(" [")))
-            tagged << family;
+    const QList<TaggedFamily> tagged = taggedFamilies();
     if (tagged.isEmpty())
-        QSKIP("no family here is listed with its maker's tag; ./test.sh installs fonts-urw-base35");
+        QSKIP(kNoTaggedFamily);
     QTemporaryDir dir;
     const QString path = dir.filePath("tagged.rtf");
-    for (const QString& family : tagged) {
+    for (const auto& [listed, name] : tagged) {
         RichTextDocument doc;
-        doc.AppendStyledText({"Spelling words", style(family, 12)});
+        doc.AppendStyledText({"Spelling words", style(listed, 12)});
         QVERIFY(doc.SaveFile(path));
-        const QString name = family.left(family.lastIndexOf(QLatin1String(" [")));
-        QVERIFY2(fileBytes(path).contains("\\fcharset0 " + name.toLatin1() + ";}"), qPrintable(family));
+        QVERIFY2(fileBytes(path).contains("\\fcharset0 " + name.toLatin1() + ";}"), qPrintable(listed));
 
         RichTextDocument reopened;
         QVERIFY(reopened.LoadFile(path));
@@ -477,7 +473,7 @@ void TestRtf::taggedFamiliesShowAfterReopening() {
         reopened.SetSelStart(1);
         // The font shown is that family, from whichever maker Qt matches.
         const QString shown = QFontInfo(reopened.textCursor().charFormat().font()).family();
-        QVERIFY2(shown == name || shown.startsWith(name + " ["), qPrintable(shown + " for " + family));
+        QVERIFY2(shown == name || shown.startsWith(name + " ["), qPrintable(shown + " for " + listed));
     }
 }
 
