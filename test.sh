@@ -1,12 +1,13 @@
 #!/bin/sh
 # Installs what is missing, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (and the
-# fuzzers with libFuzzer) and runs them all under the offscreen platform. Exits non-zero when anything fails.
+# fuzzers with libFuzzer) and runs them all: under the offscreen platform, and those about what a screen shows
+# on X servers of their own (Xvfb). Exits non-zero when anything fails.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/scripts/install-packages.sh" clang libclang-rt-14-dev cmake make qt6-base-dev qt6-base-dev-tools \
     libgl-dev fonts-liberation2 qt6-qpa-plugins libbenchmark-dev \
-    libreoffice-writer-nogui poppler-utils util-linux fonts-urw-base35
+    libreoffice-writer-nogui poppler-utils util-linux fonts-urw-base35 xvfb libxcb1-dev libxcb-xtest0-dev
 
 build="$here/build-tests"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_TESTS=ON \
