@@ -24,6 +24,7 @@ OpenWorksheet::OpenWorksheet() {
     layout->addWidget(Label1);
     File1 = new QListWidget(this);
     File1->setObjectName(QStringLiteral("File1"));
+    File1->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(File1);
     auto* buttons = new QHBoxLayout;
     Command1 = new QPushButton(QStringLiteral("Open Worksheet"), this);
@@ -36,7 +37,8 @@ OpenWorksheet::OpenWorksheet() {
     layout->addLayout(buttons);
     connect(Command1, &QPushButton::clicked, this, &OpenWorksheet::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &OpenWorksheet::Command2_Click);
-    connect(File1, &QListWidget::itemClicked, this, &OpenWorksheet::File1_Click);
+    // A file is chosen by a click or from the keyboard, as in the other lists.
+    connect(File1, &QListWidget::itemSelectionChanged, this, &OpenWorksheet::File1_Click);
     connect(File1, &QListWidget::itemDoubleClicked, this, &OpenWorksheet::File1_DblClick);
     resize(420, 380);
 }
@@ -57,7 +59,7 @@ void OpenWorksheet::Form_Load() {
 }
 
 void OpenWorksheet::File1_Click() {
-    Command1->setEnabled(File1->currentItem() != nullptr);
+    Command1->setEnabled(!File1->selectedItems().isEmpty());
 }
 
 void OpenWorksheet::Command1_Click() {
@@ -73,10 +75,11 @@ void OpenWorksheet::Command2_Click() {
 }
 
 void OpenWorksheet::OpenChosenFile() {
-    const QListWidgetItem* item = File1->currentItem();
-    if (!item)
+    // The chosen file: the row under the keyboard focus is only chosen once it is selected.
+    const QList<QListWidgetItem*> selected = File1->selectedItems();
+    if (selected.isEmpty())
         return;
-    Module1.SavedWorksheetName = item->text();
+    Module1.SavedWorksheetName = selected.first()->text();
     Module1.ActivityKind = ActivityKindValue::OpenSaved;
     // A quiz window still open from before makes way, so that this file is loaded. The main window stays
     // loaded behind.

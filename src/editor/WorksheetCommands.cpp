@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMainWindow>
 #include <QPageRanges>
 #include <QPrinter>
 
@@ -89,6 +90,7 @@ void WorksheetEditor::SaveWorksheet() {
     const QString worksheet = WorksheetFiles::worksheetPath(name);
     if (!writeDocument(QuizBox, worksheet))
         return;
+    fileName_ = name;
     if (answerKeyOffered() && Dialogs::yesNo(QStringLiteral("Also Save Answer Key?"),
                                              QStringLiteral("Save Answer Key?")) == Answer::Yes) {
         // A key that could not be saved is never reported as saved.
@@ -102,10 +104,17 @@ void WorksheetEditor::SaveWorksheet() {
                      QStringLiteral("Export Successful"));
 }
 
+QString WorksheetEditor::printName() const {
+    return fileName_.isEmpty() ? Window->windowTitle() : fileName_;
+}
+
 void WorksheetEditor::PrintActivity() {
     restoreWorksheetView();
     QPrinter printer;
     printer.setCopyCount(1);
+    // Named in the printing queue as the teacher knows the worksheet, the key as its saved file is named.
+    const QString name = printName();
+    printer.setDocName(name);
     QuizBox->Page().applyTo(printer);
     const std::optional<PrinterChoice> choice = Dialogs::choosePrinter(printer, PrinterOptions{true, false});
     if (!choice)
@@ -131,6 +140,7 @@ void WorksheetEditor::PrintActivity() {
         printer.setPageRanges(QPageRanges());
         // The key's own page: the crossword's is turned sideways.
         answer->Page().applyTo(printer);
+        printer.setDocName(WorksheetFiles::answerKeyName(name));
         // A worksheet printed into a file proposes its key's file beside it, not the worksheet's own file.
         if (PrintsToPdfFile(printer))
             printer.setOutputFileName(WorksheetFiles::answerKeyBeside(printer.outputFileName()));
@@ -163,6 +173,7 @@ void WorksheetEditor::OpenInWordProcessor() {
     const QString worksheet = reopened ? WorksheetFiles::pathOf(name) : WorksheetFiles::worksheetPath(name);
     if (!writeDocument(QuizBox, worksheet))
         return;
+    fileName_ = reopened ? WorksheetFiles::nameOf(name) : name;
     QStringList arguments;
     if (!reopened && Row.hasAnswerKey && Module1.AnswerKeyWanted == 1) {
         const QString answerKey = WorksheetFiles::answerKeyPath(name);

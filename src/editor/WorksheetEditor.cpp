@@ -4,6 +4,7 @@
 #include "app/ProgramFolder.h"
 #include "app/Title.h"
 #include "editor/LiveEditors.h"
+#include "editor/WorksheetFiles.h"
 #include "platform/Forms.h"
 #include "platform/Pictures.h"
 #include "platform/Twips.h"
@@ -285,6 +286,7 @@ void WorksheetEditor::FinishEditorSetup() {
     // A reopened worksheet has no answer key to show.
     reopened_ = Row.offersReopenedWorksheet && Module1.ActivityKind == ActivityKindValue::OpenSaved;
     reopenedFile_ = reopened_ ? Module1.SavedWorksheetName : QString();
+    fileName_ = reopened_ ? WorksheetFiles::nameOf(reopenedFile_) : QString();
     if (reopened_ && viewButton_)
         viewButton_->setEnabled(false);
     FillFontCombos();

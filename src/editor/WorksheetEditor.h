@@ -121,10 +121,15 @@ private:
     // Writes the answer key after the worksheet went to `worksheetPath`; a failure is reported with what
     // was saved and what was not.
     bool writeAnswerKey(const QString& path, const QString& worksheetPath);
+    // The name a print of the worksheet goes by in the printing queue and as a PDF file's title.
+    QString printName() const;
 
     QAction* viewButton_ = nullptr;
     // A worksheet reopened from its file, and that file's name, as they were when the window was set up:
     // the main window stays usable under it, so Module1 may have moved on to another activity since.
     bool reopened_ = false;
     QString reopenedFile_;
+    // The name of the file the worksheet was reopened from or last written to, without ".rtf"; empty while
+    // the worksheet has no file.
+    QString fileName_;
 };

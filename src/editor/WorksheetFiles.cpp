@@ -33,6 +33,11 @@ QString answerKeyPath(const QString& name) {
     return pathOf(answerKeyName(name) + QStringLiteral(".rtf"));
 }
 
+QString nameOf(const QString& fileName) {
+    const QLatin1String extension(".rtf");
+    return fileName.endsWith(extension, Qt::CaseInsensitive) ? fileName.chopped(extension.size()) : fileName;
+}
+
 QString answerKeyName(const QString& name) {
     return name + QStringLiteral("(Answer Key)");
 }

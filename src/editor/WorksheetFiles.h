@@ -15,6 +15,9 @@ QString worksheetPath(const QString& name);
 QString answerKeyPath(const QString& name);
 QString pathOf(const QString& fileName);
 
+// A worksheet's name from its file name: the name without ".rtf" (in any case).
+QString nameOf(const QString& fileName);
+
 // An answer key is named as its worksheet, followed by "(Answer Key)".
 QString answerKeyName(const QString& name);
 // The answer key's file beside the worksheet's file `path`, with the same extension:

@@ -1,8 +1,10 @@
 // The quiz window: the header, body and key it composes for each format, the formats of the header, an
-// empty heading, its menus, the lists it refuses, and reopening saved worksheets (also damaged or vanished
-// ones, and a new quiz or worksheet started while one is open).
+// empty heading, the alphabet of the alphabetize key, its menus, the lists it refuses, reopening saved
+// worksheets (also damaged or vanished ones, and a new quiz or worksheet started while one is open), and the
+// names its prints go by.
 #include "DocumentDump.h"
 #include "ListFileLines.h"
+#include "PdfFiles.h"
 #include "QuizRoad.h"
 #include "activities/QuizGenerators.h"
 #include "platform/RandomSource.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 
 using namespace QuizRoad;
@@ -82,6 +85,7 @@ private:
 
 private slots:
     void init();
+    void cleanup();
 
     void composesEachFormat_data();
     void composesEachFormat();
@@ -89,6 +93,8 @@ private slots:
     void emptyHeading();
     void tooFewChoicesAreRefused_data();
     void tooFewChoicesAreRefused();
+    void alphabetizeKeyFollowsTheAlphabet_data();
+    void alphabetizeKeyFollowsTheAlphabet();
 
     void threeHundredItems_data();
     void threeHundredItems();
@@ -105,11 +111,19 @@ private slots:
     void newQuizWhileAReopenedWorksheetIsOpen();
     void anotherSavedWorksheetWhileOneIsOpen();
     void reopenedWorksheetKeepsItsFileWhenANewActivityStarts();
+
+    void printsAreTitledAfterTheWorksheet_data();
+    void printsAreTitledAfterTheWorksheet();
 };
 
 void TestQuizForm::init() {
     WindowTestCase::init();
     QDir().mkdir("worksheets");
+}
+
+void TestQuizForm::cleanup() {
+    QLocale::setDefault(QLocale::system());
+    WindowTestCase::cleanup();
 }
 
 QuizForm* TestQuizForm::compose(std::int16_t kind, std::int16_t format, const QString& heading,
@@ -281,6 +295,33 @@ void TestQuizForm::tooFewChoicesAreRefused() {
     QCOMPARE(Module1.ListWords[1], QString());
     clickButton(title, "Command1_3");
     QVERIFY(Forms::find<ChooseList>() && Forms::find<ChooseList>()->isVisible());
+}
+
+// Accented words among plain ones, each marked: the key lists them as the teacher's alphabet has them.
+void TestQuizForm::alphabetizeKeyFollowsTheAlphabet_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("expected");
+    // No language set (a bare session, a service): accented letters stand with their base letter.
+    QTest::addRow("no language set") << QLocale::c()
+                                     << QStringList{"árbol", "Ärger", "éxito", "über", "Zorro"};
+    // Swedish has an alphabet of its own: "ä" follows "z", "ü" stands with "y".
+    QTest::addRow("Swedish") << QLocale(QLocale::Swedish, QLocale::Sweden)
+                             << QStringList{"árbol", "éxito", "über", "Zorro", "Ärger"};
+}
+
+void TestQuizForm::alphabetizeKeyFollowsTheAlphabet() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, expected);
+    QLocale::setDefault(locale);
+    const Pairs words = {
+        {"Zorro", "fox"}, {"über", "over"}, {"éxito", "success"}, {"árbol", "tree"}, {"Ärger", "trouble"}};
+    QuizForm* quiz = compose(ActivityKindValue::Alphabetize, QuizFormatValue::Alphabetize, "Words",
+                             {0, 1, 2, 3, 4}, words);
+    QVERIFY(quiz && quiz->isVisible());
+    QString expectedKey = expectedKeyHeading("Words");
+    for (int j = 1; j <= int(expected.size()); ++j)
+        expectedKey += QString(" %1)  %2\n\n").arg(j).arg(expected[j - 1]);
+    QCOMPARE(quiz->Editor->AnswerBox->Text(), expectedKey);
 }
 
 // --- Menus
@@ -534,6 +575,82 @@ void TestQuizForm::reopenedWorksheetKeepsItsFileWhenANewActivityStarts() {
     QVERIFY(QFile::exists(folder->filePath("worksheets/Kept.rtf")));
     QVERIFY(!QFile::exists(folder->filePath("worksheets/Kept(Answer Key).rtf")));
     QVERIFY(!tool(quiz->Editor, "Key")->isEnabled());
+}
+
+// --- Printing
+
+// The name a print goes by in the printing queue is the PDF file's title when it is printed into a file: the
+// worksheet's name once it has a file (without ".rtf", as the teacher named it), else the window's caption;
+// the key is named as its saved file.
+void TestQuizForm::printsAreTitledAfterTheWorksheet_data() {
+    QTest::addColumn<QString>("reopened"); // the file reopened; empty: a quiz composed from a list
+    QTest::addColumn<QString>("savedAs");  // the name given at Save; empty: not saved
+    QTest::addColumn<QString>("sheetTitle");
+    QTest::addColumn<QString>("keyTitle"); // empty: no answer key is offered
+    QTest::addRow("new quiz") << ""
+                              << ""
+                              << "Quiz Form"
+                              << "Quiz Form(Answer Key)";
+    QTest::addRow("saved quiz") << ""
+                                << "Über Tiere 3"
+                                << "Über Tiere 3"
+                                << "Über Tiere 3(Answer Key)";
+    QTest::addRow("saved quiz named with .rtf") << ""
+                                                << "Week.rtf"
+                                                << "Week.rtf"
+                                                << "Week.rtf(Answer Key)";
+    QTest::addRow("reopened worksheet") << "Weather Quiz.rtf"
+                                        << ""
+                                        << "Weather Quiz"
+                                        << "";
+    QTest::addRow("reopened answer key") << "Weather Quiz(Answer Key).RTF"
+                                         << ""
+                                         << "Weather Quiz(Answer Key)"
+                                         << "";
+    QTest::addRow("reopened and saved anew") << "Weather Quiz.rtf"
+                                             << "Weather Copy"
+                                             << "Weather Copy"
+                                             << "";
+}
+
+void TestQuizForm::printsAreTitledAfterTheWorksheet() {
+    QFETCH(QString, reopened);
+    QFETCH(QString, savedAs);
+    QFETCH(QString, sheetTitle);
+    QFETCH(QString, keyTitle);
+    QuizForm* quiz = nullptr;
+    if (reopened.isEmpty()) {
+        quiz = compose(ActivityKindValue::Quiz, QuizFormatValue::FillIn, "Animals Test", {0, 2});
+    } else {
+        saveWorksheet(folder->filePath("worksheets/" + reopened), "\nWeather Quiz\n 1) rain");
+        quiz = reopen(reopened);
+    }
+    QVERIFY(quiz && quiz->isVisible());
+    if (!savedAs.isEmpty()) {
+        dialogs->expectInput(savedAs, "What would you like to call this file?", "Name Saved File");
+        if (reopened.isEmpty())
+            dialogs->expectYesNo(Answer::Yes, "Also Save Answer Key?", "Save Answer Key?");
+        dialogs->expectMessage({}, "Export Successful");
+        clickTool(quiz->Editor, "Save");
+        QVERIFY(QFile::exists(folder->filePath("worksheets/" + savedAs + ".rtf")));
+    }
+
+    const QString sheet = folder->filePath("sheet.pdf"), key = folder->filePath("sheet(Answer Key).pdf");
+    dialogs->expectPrinter(PrinterChoice{false}, sheet);
+    if (!keyTitle.isEmpty()) {
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, key);
+    }
+    dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+    clickTool(quiz->Editor, "Print");
+    QCOMPARE(dialogs->pending(), 0);
+    QVERIFY(QFileInfo(sheet).size() > 0);
+    QCOMPARE(QFileInfo::exists(key), !keyTitle.isEmpty());
+    if (!PdfFiles::available())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(PdfFiles::title(sheet), sheetTitle);
+    if (!keyTitle.isEmpty())
+        QCOMPARE(PdfFiles::title(key), keyTitle);
 }
 
 QTEST_MAIN(TestQuizForm)

@@ -54,6 +54,8 @@ private slots:
     void openWorksheetListsSavedFiles();
     void openWorksheetOpensTheClickedFile_data();
     void openWorksheetOpensTheClickedFile();
+    void openWorksheetChosenFromTheKeyboard_data();
+    void openWorksheetChosenFromTheKeyboard();
     void openWorksheetCancel();
 };
 
@@ -294,8 +296,9 @@ void TestMainWindow::openWorksheetListsSavedFiles() {
     auto* files = control<QListWidget>(chooser, "File1");
     for (int i = 0; i < files->count(); ++i)
         listed << files->item(i)->text();
+    // Alphabetical as in any sorted list: a worksheet before its answer key.
     QCOMPARE(listed,
-             (QStringList{"apples.rtf", "OLD.RTF", "Weather Quiz(Answer Key).rtf", "Weather Quiz.rtf"}));
+             (QStringList{"apples.rtf", "OLD.RTF", "Weather Quiz.rtf", "Weather Quiz(Answer Key).rtf"}));
     QVERIFY(!button(chooser, "Command1")->isEnabled());
 }
 
@@ -313,11 +316,10 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
     clickButton(title, "Command2");
     OpenWorksheet* chooser = Forms::find<OpenWorksheet>();
     auto* files = control<QListWidget>(chooser, "File1");
-    const QRect second = files->visualItemRect(files->item(0));
-    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, second.center());
+    clickRow(files, "Weather Quiz(Answer Key).rtf");
     QVERIFY(button(chooser, "Command1")->isEnabled());
     if (doubleClick)
-        QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, second.center());
+        doubleClickRow(files, "Weather Quiz(Answer Key).rtf");
     else
         clickButton(chooser, "Command1");
     QCOMPARE(Module1.SavedWorksheetName, QString("Weather Quiz(Answer Key).rtf"));
@@ -329,6 +331,54 @@ void TestMainWindow::openWorksheetOpensTheClickedFile() {
     QCOMPARE(quiz->windowTitle(), QString("Weather Quiz(Answer Key).rtf"));
     QVERIFY(!Forms::isLoaded<OpenWorksheet>());
     QVERIFY(Forms::find<Title>() == title && title->isVisible());
+}
+
+// A file chosen with the keys enables "Open Worksheet" as a click does, and that file is opened.
+void TestMainWindow::openWorksheetChosenFromTheKeyboard_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::addRow("arrow down") << QList<int>{Qt::Key_Down} << ""
+                                << "Birds.rtf";
+    QTest::addRow("down, down, up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << ""
+                                    << "Birds.rtf";
+    QTest::addRow("End") << QList<int>{Qt::Key_End} << ""
+                         << "Weather Quiz(Answer Key).rtf";
+    QTest::addRow("End, then Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << ""
+                                    << "apples.rtf";
+    QTest::addRow("a letter jumps") << QList<int>{} << "c"
+                                    << "cats.rtf";
+    QTest::addRow("a capital's letter jumps") << QList<int>{} << "w"
+                                              << "Weather Quiz.rtf";
+}
+
+void TestMainWindow::openWorksheetChosenFromTheKeyboard() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    for (const char* name :
+         {"cats.rtf", "apples.rtf", "Weather Quiz.rtf", "Birds.rtf", "Weather Quiz(Answer Key).rtf"})
+        folder->writeBytes(QString("worksheets/") + name, "{\\rtf1 }");
+    Title* title = Forms::show<Title>();
+    clickButton(title, "Command2");
+    OpenWorksheet* chooser = shown<OpenWorksheet>();
+    QVERIFY(chooser);
+    auto* files = control<QListWidget>(chooser, "File1");
+    files->setFocus(Qt::TabFocusReason); // as the teacher tabs into the list
+    QTRY_VERIFY_WITH_TIMEOUT(files->hasFocus(), Waits::kDeadline);
+    // The list taking the focus chooses nothing.
+    QVERIFY(!button(chooser, "Command1")->isEnabled());
+    for (int key : keys)
+        QTest::keyClick(files, Qt::Key(key));
+    if (!typed.isEmpty())
+        QTest::keyClicks(files, typed);
+    QVERIFY(button(chooser, "Command1")->isEnabled());
+    clickButton(chooser, "Command1");
+    QCOMPARE(Module1.SavedWorksheetName, chosen);
+    QuizForm* quiz = Forms::find<QuizForm>();
+    QVERIFY(quiz && quiz->isVisible());
+    QCOMPARE(quiz->windowTitle(), chosen);
+    QVERIFY(!Forms::isLoaded<OpenWorksheet>());
 }
 
 void TestMainWindow::openWorksheetCancel() {

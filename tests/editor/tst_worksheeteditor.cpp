@@ -193,6 +193,7 @@ private slots:
     void quickWordArguments_data();
     void quickWordArguments();
     void quickWordReopenedWorksheet();
+    void printAfterQuickWordIsNamedAfterItsFile();
     void quickWordCannotStart();
     void quickWordRefusesUnsafeTitle();
     void quickWordLeavesTheView_data();
@@ -1566,6 +1567,34 @@ void TestWorksheetEditor::quickWordReopenedWorksheet() {
     QCOMPARE(folder->readLines("args.txt"), QStringList{file});
     QCOMPARE(readDocumentText(file), editor->QuizBox->Text());
     QCOMPARE(QDir(folder->filePath("worksheets")).entryList(QDir::Files).size(), 1);
+}
+
+// QuickWord gives the worksheet a file: later prints are named after it instead of the window's caption.
+void TestWorksheetEditor::printAfterQuickWordIsNamedAfterItsFile() {
+    Module1.QuickWordOn = true;
+    Module1.QuickWordPath = fakeWordProcessor(folder->path());
+    Module1.WorksheetTitle = "Spelling Week 4";
+    WorksheetEditor* editor = showHost(WorksheetWindow::Scramble);
+    const auto print = [&](const QString& sheet, const QString& key) {
+        dialogs->expectPrinter(PrinterChoice{false}, sheet);
+        dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
+        dialogs->expectPrinter(PrinterChoice{false}, key);
+        dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+        clickTool(editor, "Print");
+        QCOMPARE(dialogs->pending(), 0);
+    };
+    const QString before = folder->filePath("before.pdf"), beforeKey = folder->filePath("before key.pdf");
+    print(before, beforeKey);
+    clickTool(editor, "QuickWord");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder->filePath("args.txt")), Waits::kDeadline);
+    const QString after = folder->filePath("after.pdf"), afterKey = folder->filePath("after key.pdf");
+    print(after, afterKey);
+    if (!PdfFiles::available())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QCOMPARE(PdfFiles::title(before), QString("Scamble Worksheet"));
+    QCOMPARE(PdfFiles::title(beforeKey), QString("Scamble Worksheet(Answer Key)"));
+    QCOMPARE(PdfFiles::title(after), QString("Spelling Week 4"));
+    QCOMPARE(PdfFiles::title(afterKey), QString("Spelling Week 4(Answer Key)"));
 }
 
 void TestWorksheetEditor::quickWordCannotStart() {

@@ -1,6 +1,8 @@
-// The small platform pieces: the random source, twips and centring, pictures, the tick guard.
+// The small platform pieces: the random source, twips and centring, pictures, the tick guard, the order of
+// sorted list boxes.
 #include "TestProgramFolder.h"
 #include "Waits.h"
+#include "platform/ListBoxSort.h"
 #include "platform/Pictures.h"
 #include "platform/RandomSource.h"
 #include "platform/ReentryGuard.h"
@@ -9,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -28,10 +31,13 @@ private slots:
     void missingPictureShowsNothing();
     void pictureIsShown();
     void timerTicksNeverOverlap();
+    void sortedListBoxOrder_data();
+    void sortedListBoxOrder();
 };
 
 void TestPlatform::cleanup() {
     Twips::setScreenSizeForTesting(std::nullopt, std::nullopt);
+    QLocale::setDefault(QLocale::system());
 }
 
 void TestPlatform::rndStaysInHalfOpenRange() {
@@ -172,6 +178,47 @@ void TestPlatform::timerTicksNeverOverlap() {
     QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, Waits::kDeadline);
     timer.stop();
     QCOMPARE(most, 1);
+}
+
+// The locale the program sorts in is the default one: the user's (LC_ALL, LC_COLLATE or LANG) unless the
+// program sets another. C is what a session without a language has.
+void TestPlatform::sortedListBoxOrder_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("expected");
+    const QLocale none = QLocale::c();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QTest::addRow("no language: accented letters with their base letter")
+        << none << QStringList{"Zorro", "über", "éxito", "árbol", "apple"}
+        << QStringList{"apple", "árbol", "éxito", "über", "Zorro"};
+    QTest::addRow("no language: case ignored") << none << QStringList{"cherry", "banana", "Apple", "Date"}
+                                               << QStringList{"Apple", "banana", "cherry", "Date"};
+    QTest::addRow("no language: ties in accent and case")
+        << none << QStringList{"árbol", "arbol", "Árbol", "ARBOL", "Arbol", "arbolito"}
+        << QStringList{"ARBOL", "Arbol", "arbol", "Árbol", "árbol", "arbolito"};
+    QTest::addRow("no language: ñ with n, ø with o")
+        << none << QStringList{"oso", "ñu", "nz", "øl", "oz"} << QStringList{"ñu", "nz", "øl", "oso", "oz"};
+    QTest::addRow("no language: ß as ss")
+        << none << QStringList{"Strasze", "Straße", "Strasse"} << QStringList{"Strasse", "Straße", "Strasze"};
+    QTest::addRow("German: as the common alphabet")
+        << german << QStringList{"Zorro", "über", "Ärger", "árbol", "Arzt"}
+        << QStringList{"árbol", "Ärger", "Arzt", "über", "Zorro"};
+    QTest::addRow("German: ties in accent and case")
+        << german << QStringList{"árbol", "arbol", "Árbol", "Arbol"}
+        << QStringList{"Arbol", "arbol", "Árbol", "árbol"};
+    QTest::addRow("Spanish: ñ after n") << QLocale(QLocale::Spanish, QLocale::Spain)
+                                        << QStringList{"oso", "ñu", "nz"} << QStringList{"nz", "ñu", "oso"};
+    QTest::addRow("Swedish: ä after z, ü with y")
+        << QLocale(QLocale::Swedish, QLocale::Sweden) << QStringList{"Ärger", "Zorro", "über", "apple", "yxa"}
+        << QStringList{"apple", "über", "yxa", "Zorro", "Ärger"};
+}
+
+void TestPlatform::sortedListBoxOrder() {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, expected);
+    QLocale::setDefault(locale);
+    QCOMPARE(sortedAsListBox(entries), expected);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -18,7 +18,7 @@ QString output(const QString& program, const QStringList& arguments) {
 }
 
 QString info(const QString& pdf, const QString& field) {
-    const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+    const QRegularExpression line("^" + field + ":[ \\t]*(.*)$", QRegularExpression::MultilineOption);
     return line.match(output("pdfinfo", {pdf})).captured(1).trimmed();
 }
 
@@ -29,6 +29,10 @@ bool available() {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return false;
     return true;
+}
+
+QString title(const QString& pdf) {
+    return info(pdf, "Title");
 }
 
 int pageCount(const QString& pdf) {

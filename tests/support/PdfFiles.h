@@ -13,6 +13,8 @@ namespace PdfFiles {
 // Whether pdfinfo, pdftotext and pdfimages (poppler-utils) are installed.
 bool available();
 
+// The title the file gives in its document information, as pdfinfo shows it.
+QString title(const QString& pdf);
 int pageCount(const QString& pdf);
 // The size of the first page in points.
 QSizeF pageSize(const QString& pdf);
