@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
@@ -516,6 +517,21 @@ QImage greyPicture(const QImage& picture) {
     return result;
 }
 
+// Documents are laid out for print in dots this fine, whatever device prints them, and the device draws the
+// layout scaled to its own dots. A line is then as tall as its font makes it, as a word processor lays out
+// the saved file; on a printer's own dots (a QPrinter works at the screen's 96 dpi) each line's height is
+// rounded to whole dots, which makes a 12 pt line 14.25 pt instead of 13.8 pt, and a full page of such lines
+// runs onto another sheet.
+constexpr int kLayoutDpi = 2400;
+
+QImage layoutDevice() {
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(kLayoutDpi / 0.0254));
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return device;
+}
+
 // Makes a document print in shades of grey, as a printer set to greyscale prints: its text, backgrounds,
 // borders and pictures.
 void turnGrey(QTextDocument& document) {
@@ -565,16 +581,33 @@ void turnGrey(QTextDocument& document) {
 
 } // namespace
 
-bool RichTextDocument::SelPrint(QPrinter& printer) {
+std::unique_ptr<QTextDocument> RichTextDocument::printCopy() const {
     // Pictures not drawn yet are decoded here, so that the copy takes them along.
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)
             if (const QTextCharFormat format = it.fragment().charFormat(); format.isImageFormat())
                 document()->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
-    // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
     std::unique_ptr<QTextDocument> copy(document()->clone());
+    // A copy leaves an empty first paragraph in the default formats; its own give its line its height.
+    const QTextBlock first = document()->begin();
+    QTextCursor copied(copy.get());
+    if (first.length() == 1 && QTextCursor(first).currentFrame() == document()->rootFrame() &&
+        copied.currentFrame() == copy->rootFrame()) {
+        QTextBlockFormat paragraph = first.blockFormat();
+        paragraph.clearProperty(QTextFormat::ObjectIndex);
+        QTextCharFormat mark = first.charFormat();
+        mark.clearProperty(QTextFormat::ObjectIndex);
+        copied.setBlockFormat(paragraph);
+        copied.setBlockCharFormat(mark);
+    }
     // The copy's layout is new: its pictures are drawn as the document's are, without JPEG compression.
     SmoothPictures::install(copy.get());
+    return copy;
+}
+
+bool RichTextDocument::SelPrint(QPrinter& printer) {
+    // A copy is laid out for the printer's pages; the document on the screen keeps its own layout.
+    std::unique_ptr<QTextDocument> copy = printCopy();
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
         QTextCursor cut(copy.get());
@@ -585,10 +618,11 @@ bool RichTextDocument::SelPrint(QPrinter& printer) {
         cut.setPosition(selection.selectionStart(), QTextCursor::KeepAnchor);
         cut.removeSelectedText();
     }
+    QImage device = layoutDevice();
+    copy->documentLayout()->setPaintDevice(&device);
     if (PrintsToPdfFile(printer))
         return printToPdfFile(*copy, printer);
-    const std::optional<std::vector<int>> pages =
-        chosenPages(*copy, printer, printer, printer.pageRect(QPrinter::DevicePixel).size());
+    const std::optional<std::vector<int>> pages = chosenPages(*copy, printer);
     if (!pages)
         return false;
     if (!printPages(*copy, printer, *pages) || printer.printerState() == QPrinter::Error ||
@@ -614,8 +648,7 @@ bool RichTextDocument::printToPdfFile(QTextDocument& document, const QPrinter& p
     writer.setCreator(printer.creator());
     if (printer.colorMode() == QPrinter::GrayScale)
         turnGrey(document);
-    const std::optional<std::vector<int>> pages =
-        chosenPages(document, writer, printer, printer.pageRect(QPrinter::DevicePixel).size());
+    const std::optional<std::vector<int>> pages = chosenPages(document, printer);
     if (!pages)
         return false;
     if (!printPages(document, writer, *pages)) {
@@ -631,14 +664,16 @@ bool RichTextDocument::printToPdfFile(QTextDocument& document, const QPrinter& p
 }
 
 std::optional<std::vector<int>> RichTextDocument::chosenPages(QTextDocument& document,
-                                                              QPagedPaintDevice& device,
-                                                              const QPrinter& printer, QSizeF page) {
+                                                              const QPrinter& printer) {
     // Laid out before anything is printed, so that a range with no page in it starts no print at all.
-    document.documentLayout()->setPaintDevice(&device);
     // The text runs from margin to margin, as in a word processor that opens the saved file.
     document.setDocumentMargin(0);
-    document.setPageSize(page);
-    const int pageCount = document.pageCount();
+    const QPaintDevice* dots = document.documentLayout()->paintDevice();
+    const QSizeF points = printer.pageLayout().paintRect(QPageLayout::Point).size();
+    document.setPageSize(
+        QSizeF(points.width() * dots->logicalDpiX() / 72.0, points.height() * dots->logicalDpiY() / 72.0));
+    // Pages after the last one that shows anything would come out blank: they are no pages of the print.
+    const int pageCount = PrintedPages::pagesShown(document);
     const PrintedPages::Choice choice = PrintedPages::of(printer);
     std::vector<int> pages = PrintedPages::sequence(pageCount, choice);
     if (pages.empty()) {
@@ -653,6 +688,10 @@ bool RichTextDocument::printPages(QTextDocument& document, QPagedPaintDevice& de
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    // The layout's dots drawn in the device's.
+    const QPaintDevice* laidOutFor = document.documentLayout()->paintDevice();
+    painter.scale(double(device.logicalDpiX()) / laidOutFor->logicalDpiX(),
+                  double(device.logicalDpiY()) / laidOutFor->logicalDpiY());
     const QSizeF page = document.pageSize();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
@@ -725,8 +764,9 @@ bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
     // A millimetre to spare: a printer or a word processor may lay the lines out a little taller.
     constexpr double kSpare = 4;
     const QSizeF area = page_.textArea();
-    const double room =
-        area.height() - (heightOnPage(cursor.selectionStart(), withFollowing) - shown.height()) - kSpare;
+    // Whole pixels, as the picture's height is: the width then follows the height within a pixel.
+    const double room = std::floor(
+        area.height() - (heightOnPage(cursor.selectionStart(), withFollowing) - shown.height()) - kSpare);
     if (shown.height() <= room || room <= 0)
         return true;
     const QSize fitted = PageLayout::fitted(shown, QSizeF(area.width(), room), PageLayout::Fit::Within);
@@ -738,21 +778,18 @@ bool RichTextDocument::FitPictureToPage(int position, bool withFollowing) {
 }
 
 double RichTextDocument::heightOnPage(int position, bool withFollowing) const {
-    // Laid out as printed, in pixels of 15 twips, on one endless page.
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    SmoothPictures::install(copy.get());
-    QImage device(1, 1, QImage::Format_RGB32);
-    const int dotsPerMeter = int(std::lround(Twips::kPixelsPerInch / 0.0254));
-    device.setDotsPerMeterX(dotsPerMeter);
-    device.setDotsPerMeterY(dotsPerMeter);
+    // Laid out as printed, on one endless page; measured in pixels of 15 twips.
+    std::unique_ptr<QTextDocument> copy = printCopy();
+    QImage device = layoutDevice();
     QAbstractTextDocumentLayout* layout = copy->documentLayout();
     layout->setPaintDevice(&device);
+    constexpr double kDotsPerPixel = double(kLayoutDpi) / Twips::kPixelsPerInch;
     copy->setDocumentMargin(0);
-    copy->setTextWidth(page_.textArea().width());
+    copy->setTextWidth(page_.textArea().width() * kDotsPerPixel);
     const double height = withFollowing ? layout->documentSize().height()
                                         : layout->blockBoundingRect(copy->findBlock(position)).bottom();
     layout->setPaintDevice(nullptr);
-    return height;
+    return height / kDotsPerPixel;
 }
 
 void RichTextDocument::SetPastePicture(const QImage& picture) {

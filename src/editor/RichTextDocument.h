@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTextEdit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -143,11 +144,14 @@ private:
     bool italicOf(const QTextCharFormat& format) const;
     bool underlineOf(const QTextCharFormat& format) const;
     void insertPicture(QTextCursor& cursor, const QString& name, QSize size);
-    // Lays `document` out for `device` on pages of `page` (device pixels) and gives the pages that `printer`
-    // asks for, in printing order; nullopt, and LastError() says why, when it asks for none the document has.
-    std::optional<std::vector<int>> chosenPages(QTextDocument& document, QPagedPaintDevice& device,
-                                                const QPrinter& printer, QSizeF page);
-    // Paints the laid out `document`'s `pages` (numbered from 1) on `device`, in that order.
+    // A copy of the document with its formats and pictures, to be laid out for print.
+    std::unique_ptr<QTextDocument> printCopy() const;
+    // Lays `document` out on the pages of `printer`, in the dots of the paint device it already has, and
+    // gives the pages that `printer` asks for, in printing order; nullopt, and LastError() says why, when it
+    // asks for none the document shows.
+    std::optional<std::vector<int>> chosenPages(QTextDocument& document, const QPrinter& printer);
+    // Paints the laid out `document`'s `pages` (numbered from 1) on `device`, in that order, its layout's
+    // dots scaled to the device's.
     static bool printPages(QTextDocument& document, QPagedPaintDevice& device, const std::vector<int>& pages);
     bool printToPdfFile(QTextDocument& document, const QPrinter& printer);
     // How far down its page the document reaches, laid out across the page's text as it prints: to the end

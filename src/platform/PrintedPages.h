@@ -4,6 +4,7 @@
 #include <vector>
 
 class QPrinter;
+class QTextDocument;
 
 // Which pages of a document go to the printer, and in which order, as the print dialog asked for them.
 namespace PrintedPages {
@@ -18,6 +19,12 @@ struct Choice {
 // What the print dialog set `printer` to. Copies are the program's to make only where the printer does not
 // make them itself (a PDF file).
 Choice of(const QPrinter& printer);
+
+// How many pages of `document`, laid out on pages, are printed: up to the last page that shows something, at
+// least one. What shows is text other than blanks, a picture, a blank that is underlined, struck through or
+// on a background, a table's or frame's border or background, a rule, a list's bullet. Pages after that one
+// hold only empty lines and would come out as blank sheets.
+int pagesShown(const QTextDocument& document);
 
 // The pages to print, numbered from 1, in printing order: those of the range that a document of `pageCount`
 // pages has, last first when reversed, as many times as the copies. Empty when the range lies wholly past

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -216,6 +217,20 @@ QStringList lostOnScreen(RichTextDocument& doc, double ratio, int columns, int r
 
 } // namespace
 
+// What follows the last line of text of a two-page document.
+enum class Tail {
+    EmptyLines,        // empty paragraphs
+    BlankLine,         // empty paragraphs, then a line of blanks
+    UnderlinedBlanks,  // empty paragraphs, then a line of underlined blanks
+    Picture,           // empty paragraphs, then a picture
+    BorderedTable,     // empty paragraphs, then an empty table with borders
+    BorderlessTable,   // empty paragraphs, then an empty table without borders
+    PageBreakAndText,  // a page break, then a line of text
+    PageBreakAndEmpty, // a page break, then an empty paragraph
+    Nothing,           // no text at all: empty paragraphs alone
+};
+Q_DECLARE_METATYPE(Tail)
+
 class TestRichTextDocument : public QObject {
     Q_OBJECT
 private slots:
@@ -261,6 +276,11 @@ private slots:
     void printsThePagesChosen_data();
     void printsThePagesChosen();
     void choicesInQtsDialogReachThePdf();
+    void trailingBlankPagesAreNotPrinted_data();
+    void trailingBlankPagesAreNotPrinted();
+    void pagesChosenCountOnlyPagesThatShow_data();
+    void pagesChosenCountOnlyPagesThatShow();
+    void emptyFirstLinePrintsAtItsHeight();
     void placingInTwips();
 };
 
@@ -1298,6 +1318,209 @@ void TestRichTextDocument::choicesInQtsDialogReachThePdf() {
     QCOMPARE(printer.toPage(), 3);
     QVERIFY2(doc.SelPrint(printer), qPrintable(doc.LastError()));
     QCOMPARE(PdfFiles::pageTexts(pdf), (QStringList{"Page three", "Page two", "Page three", "Page two"}));
+}
+
+namespace {
+
+// "Page one", then "Page two" on a page of its own, then `tail` with `emptyLines` empty paragraphs before it;
+// or `emptyLines` empty paragraphs alone.
+void writeTwoPagesAndTail(RichTextDocument& doc, Tail tail, int emptyLines) {
+    doc.SetPage(PageLayout::onPaper(QPageSize(QPageSize::A4), false));
+    if (tail == Tail::Nothing) {
+        doc.AppendStyledText(StyledRun{QString("\n").repeated(emptyLines), sized(12)});
+        return;
+    }
+    doc.AppendStyledText(StyledRun{"Page one\nPage two", sized(12)});
+    const auto breakBefore = [&doc](int paragraph) {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(doc.document()->findBlockByNumber(paragraph)).mergeBlockFormat(format);
+    };
+    if (tail == Tail::PageBreakAndText || tail == Tail::PageBreakAndEmpty) {
+        doc.AppendStyledText(StyledRun{tail == Tail::PageBreakAndText ? "\nPage three" : "\n", {}});
+        breakBefore(1);
+        breakBefore(2);
+        return;
+    }
+    doc.AppendStyledText(StyledRun{QString("\n").repeated(emptyLines), {}});
+    breakBefore(1);
+    QTextCursor end(doc.document());
+    end.movePosition(QTextCursor::End);
+    switch (tail) {
+    case Tail::BlankLine:
+        doc.AppendStyledText(StyledRun{QString("     \t   ") + QChar(0xA0) + "  ", {}});
+        break;
+    case Tail::UnderlinedBlanks: {
+        TextStyle underlined;
+        underlined.underline = true;
+        doc.AppendStyledText(StyledRun{QString(20, ' '), underlined});
+        break;
+    }
+    case Tail::Picture: {
+        QImage green(96, 96, QImage::Format_RGB32);
+        green.fill(Qt::darkGreen);
+        RichTextDocument::SetPastePicture(green);
+        QVERIFY(doc.PasteAtCaret(end.position()));
+        RichTextDocument::SetPastePicture(QImage());
+        break;
+    }
+    case Tail::BorderedTable:
+    case Tail::BorderlessTable: {
+        QTextTableFormat table;
+        table.setBorder(tail == Tail::BorderedTable ? 1 : 0);
+        table.setBorderStyle(tail == Tail::BorderedTable ? QTextFrameFormat::BorderStyle_Solid
+                                                         : QTextFrameFormat::BorderStyle_None);
+        table.setCellSpacing(0);
+        table.setCellPadding(4);
+        end.insertTable(2, 2, table);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Prints the whole document into `pdf`, laid out on its own page.
+bool printInto(RichTextDocument& doc, const QString& pdf, const std::function<void(QPrinter&)>& choose = {}) {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    doc.Page().applyTo(printer);
+    if (choose)
+        choose(printer);
+    doc.SetSelLength(0);
+    return doc.SelPrint(printer);
+}
+
+} // namespace
+
+void TestRichTextDocument::trailingBlankPagesAreNotPrinted_data() {
+    QTest::addColumn<Tail>("tail");
+    QTest::addColumn<int>("emptyLines");
+    QTest::addColumn<int>("laidOut"); // the pages up to the document's end, as a word at its end shows
+    QTest::addColumn<int>("printed");
+    // A page holds some 59 lines of 12 pt.
+    QTest::addRow("empty lines onto one more page") << Tail::EmptyLines << 80 << 3 << 2;
+    QTest::addRow("empty lines onto two more pages") << Tail::EmptyLines << 150 << 4 << 2;
+    // Blanks leave no ink: a page of nothing else would come out of the printer blank.
+    QTest::addRow("a line of blanks on the last page") << Tail::BlankLine << 80 << 3 << 2;
+    QTest::addRow("underlined blanks on the last page") << Tail::UnderlinedBlanks << 80 << 3 << 3;
+    QTest::addRow("a picture alone on the last page") << Tail::Picture << 80 << 3 << 3;
+    QTest::addRow("an empty table with borders on the last page") << Tail::BorderedTable << 80 << 3 << 3;
+    QTest::addRow("an empty table without borders on the last page") << Tail::BorderlessTable << 80 << 3 << 2;
+    QTest::addRow("a page break and text") << Tail::PageBreakAndText << 0 << 3 << 3;
+    QTest::addRow("a page break and an empty line") << Tail::PageBreakAndEmpty << 0 << 3 << 2;
+    // Printing a sheet that shows nothing is the teacher's choice: it gives one blank page.
+    QTest::addRow("nothing but empty lines") << Tail::Nothing << 150 << 3 << 1;
+}
+
+// Pages at the end of a document that hold only empty lines are not printed: the print ends with the last
+// page that shows something, text, a picture or a border.
+void TestRichTextDocument::trailingBlankPagesAreNotPrinted() {
+    QFETCH(Tail, tail);
+    QFETCH(int, emptyLines);
+    QFETCH(int, laidOut);
+    QFETCH(int, printed);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    writeTwoPagesAndTail(doc, tail, emptyLines);
+    const QString pdf = dir.filePath("tail.pdf");
+    QVERIFY2(printInto(doc, pdf), qPrintable(doc.LastError()));
+    QCOMPARE(PdfFiles::pageCount(pdf), printed);
+    const QStringList texts = PdfFiles::pageTexts(pdf);
+    const QStringList shown = tail == Tail::Nothing ? QStringList{""} : QStringList{"Page one", "Page two"};
+    QCOMPARE(texts.mid(0, 2), shown);
+    if (tail == Tail::PageBreakAndText)
+        QCOMPARE(texts.value(2), QString("Page three"));
+    if (tail == Tail::Picture) {
+        const QList<PdfFiles::Picture> pictures = PdfFiles::pictures(pdf);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures[0].page, 3);
+    }
+
+    // A word at the end shows how far the document reaches.
+    QTextCursor end(doc.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText("End");
+    const QString marked = dir.filePath("marked.pdf");
+    QVERIFY2(printInto(doc, marked), qPrintable(doc.LastError()));
+    QCOMPARE(PdfFiles::pageCount(marked), laidOut);
+    QVERIFY(PdfFiles::pageTexts(marked).constLast().endsWith("End"));
+}
+
+void TestRichTextDocument::pagesChosenCountOnlyPagesThatShow_data() {
+    QTest::addColumn<QString>("range"); // as the print dialog's "Pages:" field takes it; empty: all pages
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QStringList>("pages"); // none: nothing printed
+    QTest::addColumn<QString>("told");
+    const QString one = "Page one", two = "Page two";
+    QTest::addRow("reversed") << "" << true << QStringList{two, one} << "";
+    QTest::addRow("2 to 3") << "2-3" << false << QStringList{two} << "";
+    QTest::addRow("1 to 3 reversed") << "1-3" << true << QStringList{two, one} << "";
+    QTest::addRow("3") << "3" << false << QStringList()
+                       << "Its last page is page 2, but page 3 was chosen in the print dialog.";
+    QTest::addRow("3 to 4") << "3-4" << false << QStringList()
+                            << "Its last page is page 2, but pages 3 to 4 were chosen in the print dialog.";
+}
+
+// A document whose empty lines run onto a third and fourth page has two pages to print: the range and the
+// order are taken from those two, and a range of the blank pages prints nothing and says so.
+void TestRichTextDocument::pagesChosenCountOnlyPagesThatShow() {
+    QFETCH(QString, range);
+    QFETCH(bool, reverse);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, told);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    RichTextDocument doc;
+    writeTwoPagesAndTail(doc, Tail::EmptyLines, 150);
+    const QString pdf = dir.filePath("range.pdf");
+    const bool printed = printInto(doc, pdf, [&](QPrinter& printer) {
+        if (!range.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(QPageRanges::fromString(range));
+        }
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    });
+    if (pages.isEmpty()) {
+        QVERIFY(!printed);
+        QCOMPARE(doc.LastError(), told);
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QVERIFY2(printed, qPrintable(doc.LastError()));
+    QCOMPARE(PdfFiles::pageTexts(pdf), pages);
+}
+
+// An empty first line keeps the size its file gives it when the document is printed: the text below it
+// stands where it stands below a first line of that size that holds a letter.
+void TestRichTextDocument::emptyFirstLinePrintsAtItsHeight() {
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    QTemporaryDir dir;
+    const auto topOfBelow = [&](const QByteArray& firstLine) {
+        const QString path = dir.filePath("first.rtf");
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return -1.0;
+        file.write("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw11906\\paperh16838"
+                   "\\margl1440\\margr1440\\margt1440\\margb1440\n\\pard\\qc\\f0\\fs96 " +
+                   firstLine + "\\par\n\\pard\\ql\\fs24 Below\\par\n}");
+        file.close();
+        RichTextDocument doc;
+        if (!doc.LoadFile(path) || !printInto(doc, dir.filePath("first.pdf")))
+            return -1.0;
+        for (const PdfFiles::Word& word : PdfFiles::words(dir.filePath("first.pdf")))
+            if (word.text == "Below")
+                return word.box.top();
+        return -1.0;
+    };
+    const double belowLetter = topOfBelow("X");
+    QVERIFY(belowLetter > 72 + 48);
+    QCOMPARE(std::round(topOfBelow(QByteArray())), std::round(belowLetter));
 }
 
 void TestRichTextDocument::placingInTwips() {

@@ -3,10 +3,13 @@
 // Quit with their texts for all seven windows.
 #include "DocumentDump.h"
 #include "HostWindow.h"
+#include "LibreOffice.h"
 #include "PdfFiles.h"
+#include "ProgramRoads.h"
 #include "Waits.h"
 #include "WindowTestCase.h"
 #include "activities/QuizForm.h"
+#include "activities/StudyGuideForm.h"
 #include "app/AboutForm.h"
 #include "app/Title.h"
 #include "editor/AddPic.h"
@@ -34,6 +37,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolBar>
@@ -188,6 +192,8 @@ private slots:
     void reopenedWorksheetKeepsItsPage();
     void reopenedWorksheetPrintsWithinItsMargins_data();
     void reopenedWorksheetPrintsWithinItsMargins();
+    void fullPageSheetsPrintOnOnePage_data();
+    void fullPageSheetsPrintOnOnePage();
 
     // QuickWord, Clipart
     void quickWordArguments_data();
@@ -1490,6 +1496,89 @@ void TestWorksheetEditor::reopenedWorksheetPrintsWithinItsMargins() {
     QCOMPARE(words[2].text, QString("Right"));
     QVERIFY2(near(last.right(), 12240 - right),
              qPrintable(QString("right-aligned word ends at %1").arg(last.right())));
+}
+
+void TestWorksheetEditor::fullPageSheetsPrintOnOnePage_data() {
+    QTest::addColumn<bool>("quiz"); // else a study sheet
+    QTest::addRow("fill-in quiz") << true;
+    QTest::addRow("study sheet") << false;
+}
+
+// A fill-in quiz and a study sheet of every word of the shipped list "Weather Words" fill an A4 page nearly
+// to its foot. Each prints on that one page, its lines where a printer of finer dots puts them too; saved and
+// reopened it prints on as many pages, and so does its file in a word processor, the last item at the same
+// height.
+void TestWorksheetEditor::fullPageSheetsPrintOnOnePage() {
+    QFETCH(bool, quiz);
+    if (!PdfFiles::available())
+        QSKIP("poppler-utils is not installed");
+    ProgramRoads::copyShippedData(*folder);
+    PageLayout::setDefaultPaperForTesting(QPageSize(QPageSize::A4));
+    QMainWindow* window =
+        quiz ? static_cast<QMainWindow*>(ProgramRoads::quiz(ProgramRoads::QuizFormat::FillIn))
+             : static_cast<QMainWindow*>(ProgramRoads::studyGuide());
+    QVERIFY(window);
+    WorksheetEditor* editor = window->findChild<WorksheetEditor*>();
+    QVERIFY(editor->QuizBox->Text().contains(quiz ? " 25)  ______________ -- " : " 25)  "));
+
+    // Where the last item stands on the page: the sheet reaches the page's last inch.
+    const auto lastItemTop = [](const QString& pdf) {
+        for (const PdfFiles::Word& word : PdfFiles::words(pdf))
+            if (word.text == "25)")
+                return word.box.top();
+        return -1.0;
+    };
+    const auto print = [&](WorksheetEditor* from, const QString& pdf, int dotsPerInch, bool reopened) {
+        ScriptedDialogs::ChoosePrinting choose;
+        if (dotsPerInch > 0)
+            choose = [dotsPerInch](QPrinter& printer) {
+                printer.setResolution(dotsPerInch);
+            };
+        dialogs->expectPrinter(PrinterChoice{false}, pdf, {}, choose);
+        if (quiz && !reopened)
+            dialogs->expectYesNo(Answer::No, "Also Print Answer Key?", "Print Answer Key?");
+        // A saved sheet, of either kind, is reopened in the quiz window.
+        if (quiz || reopened)
+            dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
+        clickTool(from, "Print");
+    };
+    const QString printed = folder->filePath("printed.pdf"), fine = folder->filePath("fine.pdf");
+    print(editor, printed, 0, false);
+    QCOMPARE(PdfFiles::pageCount(printed), 1);
+    const QStringList texts = PdfFiles::pageTexts(printed);
+    QVERIFY2(texts.value(0).startsWith("Name___") && texts.value(0).contains("25)"),
+             qPrintable(texts.join('|')));
+    const double top = lastItemTop(printed);
+    QVERIFY2(top > PdfFiles::pageSize(printed).height() - 72, qPrintable(QString::number(top)));
+    print(editor, fine, 1200, false);
+    QCOMPARE(PdfFiles::pageCount(fine), 1);
+    QVERIFY2(std::abs(lastItemTop(fine) - top) < 0.5,
+             qPrintable(QString("at 1200 dpi %1, else %2").arg(lastItemTop(fine)).arg(top)));
+
+    dialogs->expectInput(QString("Full sheet"), "What would you like to call this file?");
+    if (quiz)
+        dialogs->expectYesNo(Answer::No, "Also Save Answer Key?");
+    dialogs->expectMessage(QString(), "Export Successful");
+    clickTool(editor, "Save");
+    editor->Back->trigger();
+    QuizForm* reopened = ProgramRoads::savedWorksheet("Full sheet");
+    QVERIFY(reopened);
+    const QString again = folder->filePath("reopened.pdf");
+    print(reopened->Editor, again, 0, true);
+    QCOMPARE(PdfFiles::pageCount(again), 1);
+    QVERIFY2(std::abs(lastItemTop(again) - top) < 1,
+             qPrintable(QString("reopened %1, composed %2").arg(lastItemTop(again)).arg(top)));
+
+    if (LibreOffice::soffice().isEmpty())
+        QSKIP("LibreOffice is not installed");
+    QTemporaryDir work;
+    QString error;
+    const QString converted = LibreOffice::convert(work.path(), folder->filePath("worksheets/Full sheet.rtf"),
+                                                   "pdf", "pdf", work.filePath("pdf"), error);
+    QVERIFY2(!converted.isEmpty(), qPrintable(error));
+    QCOMPARE(PdfFiles::pageCount(converted), 1);
+    QVERIFY2(std::abs(lastItemTop(converted) - top) < 2,
+             qPrintable(QString("LibreOffice %1, we %2").arg(lastItemTop(converted)).arg(top)));
 }
 
 // --- QuickWord and Clipart

@@ -62,26 +62,26 @@ QuizOptions3* quizFormatStep() {
     return beginWithTheList(Activity::Quiz) ? opened<QuizOptions3>() : nullptr;
 }
 
-QuizOptions5* headingStep(const char* activity) {
+QuizOptions5* headingStep(const char* activity, const char* format) {
     if (!beginWithTheList(activity))
         return nullptr;
-    if (QuizOptions3* format = opened<QuizOptions3>()) {
-        clickButton(format, "MC");
-        clickButton(format, "Command1");
+    if (QuizOptions3* step = opened<QuizOptions3>()) {
+        clickButton(step, format);
+        clickButton(step, "Command1");
     }
     return opened<QuizOptions5>();
 }
 
-PickWords* wordPicker(const char* activity) {
-    QuizOptions5* heading = headingStep(activity);
+PickWords* wordPicker(const char* activity, const char* format) {
+    QuizOptions5* heading = headingStep(activity, format);
     if (!heading)
         return nullptr;
     clickButton(heading, "Command1");
     return opened<PickWords>();
 }
 
-void markAllAndFinish(const char* activity) {
-    if (PickWords* picker = wordPicker(activity)) {
+void markAllAndFinish(const char* activity, const char* format) {
+    if (PickWords* picker = wordPicker(activity, format)) {
         clickButton(picker, "ChooseRandom");
         clickButton(picker, "Command2");
     }
@@ -106,8 +106,8 @@ PuzzleSize* puzzleSize(ScriptedDialogs& dialogs) {
     return opened<PuzzleSize>();
 }
 
-QuizForm* quiz() {
-    markAllAndFinish(Activity::Quiz);
+QuizForm* quiz(const char* format) {
+    markAllAndFinish(Activity::Quiz, format);
     return opened<QuizForm>();
 }
 
@@ -166,6 +166,10 @@ void saveQuiz(ScriptedDialogs& dialogs, const QString& name) {
 
 QuizForm* reopenedQuiz(ScriptedDialogs& dialogs, const QString& name) {
     saveQuiz(dialogs, name);
+    return savedWorksheet(name);
+}
+
+QuizForm* savedWorksheet(const QString& name) {
     clickButton(mainWindow(), "Command2");
     OpenWorksheet* chooser = opened<OpenWorksheet>();
     if (!chooser)

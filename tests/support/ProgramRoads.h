@@ -61,19 +61,29 @@ ChooseList* listChooser(const char* activity = Activity::Quiz);
 // "Begin!" with kList chosen: the window after the list chooser is then the active one.
 bool beginWithTheList(const char* activity);
 QuizOptions3* quizFormatStep();
-// The heading step of the activity; a quiz passes its format step with "Multiple Choice (Choose the word)".
-QuizOptions5* headingStep(const char* activity = Activity::Quiz);
+
+// The quiz formats by their option on the format step.
+namespace QuizFormat {
+inline constexpr const char* ChooseWord = "MC";
+inline constexpr const char* ChooseMeaning = "MC2";
+inline constexpr const char* Matching = "Match";
+inline constexpr const char* FillIn = "FillNo";
+inline constexpr const char* FillInWordBank = "FillYes";
+} // namespace QuizFormat
+
+// The heading step of the activity; a quiz passes its format step with the option `format`.
+QuizOptions5* headingStep(const char* activity = Activity::Quiz, const char* format = QuizFormat::ChooseWord);
 // The word picker after the heading step has been passed with the proposed heading.
-PickWords* wordPicker(const char* activity = Activity::Quiz);
+PickWords* wordPicker(const char* activity = Activity::Quiz, const char* format = QuizFormat::ChooseWord);
 // Every word of the picker marked with "Choose All", then "Done": the activity's window follows.
-void markAllAndFinish(const char* activity = Activity::Quiz);
+void markAllAndFinish(const char* activity = Activity::Quiz, const char* format = QuizFormat::ChooseWord);
 // The word-search options after every word of the list was marked; the picker first says that blanks were
 // taken out of the words.
 QuizOptions* wordSearchOptions(ScriptedDialogs& dialogs);
 PuzzleSize* puzzleSize(ScriptedDialogs& dialogs);
 
 // The worksheet windows, composed.
-QuizForm* quiz();
+QuizForm* quiz(const char* format = QuizFormat::ChooseWord);
 Scramble* scramble();
 StudyGuideForm* studyGuide();
 CodeForm* secretCode();
@@ -83,6 +93,8 @@ WordSearchForm* wordSearch(ScriptedDialogs& dialogs);
 void saveQuiz(ScriptedDialogs& dialogs, const QString& name);
 // That quiz reopened through "Open a Saved Worksheet".
 QuizForm* reopenedQuiz(ScriptedDialogs& dialogs, const QString& name);
+// The saved worksheet `name` (without ".rtf") opened from the main window through "Open a Saved Worksheet".
+QuizForm* savedWorksheet(const QString& name);
 
 // The crossword's quality question after the heading step.
 CrossOption1* crosswordQuality();
