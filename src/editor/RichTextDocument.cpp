@@ -14,6 +14,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -66,6 +68,44 @@ Qt::Alignment qtAlignment(int alignment) {
 constexpr double kMinPoints = 1;
 constexpr double kMaxPoints = 1638;
 
+// A character's format as text is typed in it: a picture lends its font, not itself.
+QTextCharFormat typedFormat(QTextCharFormat format) {
+    for (const int property : {QTextFormat::ObjectIndex, QTextFormat::ObjectType, QTextFormat::ImageName,
+                               QTextFormat::ImageTitle, QTextFormat::ImageAltText, QTextFormat::ImageWidth,
+                               QTextFormat::ImageHeight, QTextFormat::ImageQuality})
+        format.clearProperty(property);
+    return format;
+}
+
+bool startsNewLine(const QKeyEvent* event) {
+    return event->matches(QKeySequence::InsertParagraphSeparator) ||
+           event->matches(QKeySequence::InsertLineSeparator);
+}
+
+// A key that types its text in place of the selection, by the rule of Qt's text controls: Control alone,
+// or with Shift, types nothing.
+bool typesText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format)
+        return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    return c.isPrint() || c == QLatin1Char('\t') || c.category() == QChar::Other_PrivateUse ||
+           (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// Whether a paste or drop of `source` puts anything in, as QTextEdit reads it.
+bool putsIn(const QMimeData* source, bool richText) {
+    return source &&
+           (!source->text().isNull() ||
+            (richText && (source->hasHtml() || source->hasFormat(QStringLiteral("application/x-qrichtext")) ||
+                          source->hasFormat(QStringLiteral("text/markdown")))));
+}
+
 } // namespace
 
 // Every operation runs inside one: the selection-change notification comes once, after the operation,
@@ -86,6 +126,36 @@ public:
 private:
     RichTextDocument* document_;
     bool always_;
+};
+
+// What the user types, pastes or composes goes in inside one: the caret first takes the format it types with.
+// What takes the place of a selection comes in the format of the selection's first character, whatever
+// key or paste brings it: the selection goes first, and its going and what comes are one step for undo.
+class RichTextDocument::Typing {
+public:
+    Typing(RichTextDocument* document, bool replacesSelection) : operation_(document) {
+        QTextCursor cursor = document->textCursor();
+        if (!replacesSelection || !cursor.hasSelection()) {
+            document->takeCaretFormat();
+            return;
+        }
+        edit_ = cursor;
+        edit_.beginEditBlock();
+        const QTextCharFormat format = typedFormat(document->formatAt(cursor.selectionStart()));
+        cursor.removeSelectedText();
+        cursor.setCharFormat(format); // nothing selected now: the format for what is typed next
+        document->setTextCursor(cursor);
+    }
+    ~Typing() {
+        if (!edit_.isNull())
+            edit_.endEditBlock();
+    }
+    Typing(const Typing&) = delete;
+    Typing& operator=(const Typing&) = delete;
+
+private:
+    Operation operation_;
+    QTextCursor edit_;
 };
 
 RichTextDocument::RichTextDocument(QWidget* parent) : QTextEdit(parent) {
@@ -220,19 +290,77 @@ void RichTextDocument::takeCaretFormat() {
         setCurrentCharFormat(format);
 }
 
+QTextCharFormat RichTextDocument::formatAt(int position) const {
+    const QTextBlock block = document()->findBlock(position);
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().contains(position))
+            return it.fragment().charFormat();
+    // The break that ends the block.
+    const QTextBlock next = block.next();
+    return next.isValid() ? next.charFormat() : block.charFormat();
+}
+
 void RichTextDocument::keyPressEvent(QKeyEvent* event) {
-    takeCaretFormat();
+    if (hiddenInWindow()) {
+        event->ignore();
+        return;
+    }
+    const bool newLine = startsNewLine(event);
+    Typing typing(this, newLine || typesText(event));
+    if (newLine) {
+        startNewLine(event->matches(QKeySequence::InsertParagraphSeparator));
+        event->accept();
+        return;
+    }
     QTextEdit::keyPressEvent(event);
 }
 
+void RichTextDocument::startNewLine(bool paragraph) {
+    // Qt's own Enter on an empty line drops the line's formats: what follows is typed in the document's base
+    // font, and a line with a paragraph format of its own only loses it, without a new line. Here Enter
+    // always starts a line, and what follows goes on in the format the caret types with.
+    QTextCursor cursor = textCursor();
+    const QTextCharFormat format = typedFormat(cursor.charFormat());
+    if (paragraph) {
+        QTextBlockFormat block = cursor.blockFormat();
+        block.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+        cursor.insertBlock(block, format);
+    } else {
+        cursor.insertText(QString(QChar::LineSeparator), format);
+    }
+    cursor.setCharFormat(format);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
 void RichTextDocument::inputMethodEvent(QInputMethodEvent* event) {
-    takeCaretFormat();
+    if (hiddenInWindow()) {
+        event->ignore();
+        return;
+    }
+    Typing typing(this, !event->commitString().isEmpty() || !event->preeditString().isEmpty() ||
+                            event->replacementLength() > 0);
     QTextEdit::inputMethodEvent(event);
 }
 
 void RichTextDocument::insertFromMimeData(const QMimeData* source) {
-    takeCaretFormat();
+    if (hiddenInWindow())
+        return;
+    Typing typing(this, putsIn(source, acceptRichText()));
     QTextEdit::insertFromMimeData(source);
+}
+
+void RichTextDocument::SetFocus() {
+    if (!hiddenInWindow())
+        setFocus(Qt::OtherFocusReason);
+}
+
+bool RichTextDocument::focusNextPrevChild(bool next) {
+    // An editable text keeps the focus for itself (Tab types a tab). Hidden, it hands the focus on as any
+    // control does when it is hidden, or keys would go on into a document nobody sees.
+    if (isHidden())
+        return QAbstractScrollArea::focusNextPrevChild(next);
+    return QTextEdit::focusNextPrevChild(next);
 }
 
 template <class T, class F> std::optional<T> RichTextDocument::uniform(F valueOf) const {

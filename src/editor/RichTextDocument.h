@@ -109,7 +109,8 @@ public:
     void SetHeight(int twips);
     bool Visible() const { return !isHidden(); }
     void SetVisible(bool visible) { setVisible(visible); }
-    void SetFocus() { setFocus(Qt::OtherFocusReason); }
+    // Moves the keyboard focus into the document, unless it is hidden in its window.
+    void SetFocus();
 
     // The one place where the control's colour values meet Qt's.
     static QColor colorFromBgr(std::uint32_t bgr);
@@ -120,14 +121,18 @@ signals:
     void SelChange();
 
 protected:
-    // What the user types or pastes at the caret takes the format the caret reads as.
+    // What the user types or pastes takes the format the caret reads as, or over a selection the format of
+    // its first character. A document hidden in its window takes none of it.
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     class Operation;
     friend class Operation;
+    class Typing;
+    friend class Typing;
 
     int endPosition() const { return document()->characterCount() - 1; }
     void selectionMoved();
@@ -136,6 +141,13 @@ private:
     // The caret and selection, the caret carrying the format it reads as and types with.
     QTextCursor caret() const;
     void takeCaretFormat();
+    // The format of the character at `position`, a paragraph break included.
+    QTextCharFormat formatAt(int position) const;
+    // Enter (`paragraph`) or Shift+Enter at the caret, in the caret's format, which the caret keeps.
+    void startNewLine(bool paragraph);
+    // Hidden in its window (Visible false): it takes no focus, keys or pastes. A document that stands alone
+    // off screen is no part of a window.
+    bool hiddenInWindow() const { return parentWidget() && isHidden(); }
     void applyStyle(const TextStyle& style, QTextCursor& cursor);
     template <class T, class F> std::optional<T> uniform(F valueOf) const;
     QString fontNameOf(const QTextCharFormat& format) const;

@@ -435,8 +435,15 @@ void WorksheetEditor::ToggleUnderline() {
 }
 
 void WorksheetEditor::showAnswerKey(bool shown) {
-    answerDocument()->setVisible(shown);
-    QuizBox->setVisible(!shown);
+    RichTextDocument* inView = shown ? answerDocument() : QuizBox;
+    RichTextDocument* away = shown ? QuizBox : answerDocument();
+    // The document coming into view takes the keyboard focus before the other goes: an editable text that
+    // is hidden with the focus would keep it, and what the teacher types next would go into it unseen.
+    const bool switching = inView->isHidden();
+    inView->setVisible(true);
+    if (switching)
+        inView->SetFocus();
+    away->setVisible(false);
     for (QWidget* w : {static_cast<QWidget*>(BoldButton), static_cast<QWidget*>(ItalicButton),
                        static_cast<QWidget*>(UnderlineButton), static_cast<QWidget*>(cmbFontName),
                        static_cast<QWidget*>(cmbFontColor), static_cast<QWidget*>(cmbFontSize)})

@@ -111,8 +111,8 @@ private:
     void buildStyleControls();
     void buildMenus();
     static void place(QWidget* widget, const TwipsRect& rect);
-    // Shows one of the two documents; the style controls act on the worksheet, so they rest while the
-    // answer key is in view.
+    // Shows one of the two documents, which takes the keyboard focus when it comes into view; the style
+    // controls act on the worksheet, so they rest while the answer key is in view.
     void showAnswerKey(bool shown);
     void restoreWorksheetView();
     bool answerKeyOffered() const;

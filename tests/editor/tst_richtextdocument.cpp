@@ -244,6 +244,11 @@ private slots:
     void caretOnAnEmptyFirstLineStandsOnItsBreak();
     void formatSetOnAnEmptyFirstLineIsKept();
     void keysThatTypeNothingLeaveTheView();
+    void whatReplacesASelectionTakesItsFirstFormat_data();
+    void whatReplacesASelectionTakesItsFirstFormat();
+    void hiddenDocumentTakesNoInput_data();
+    void hiddenDocumentTakesNoInput();
+    void hiddenDocumentHandsOnTheFocus();
     void colourValues_data();
     void colourValues();
     void alignment();
@@ -465,6 +470,162 @@ void TestRichTextDocument::keysThatTypeNothingLeaveTheView() {
     select(doc, 0, 1);
     QCOMPARE(doc.SelFontName(), std::optional<QString>("Times New Roman"));
     QCOMPARE(doc.SelFontSize(), std::optional<double>(10));
+}
+
+void TestRichTextDocument::whatReplacesASelectionTakesItsFirstFormat_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("size");
+    const struct {
+        const char* name;
+        const char* font;
+        double size;
+    } selections[] = {
+        {"an item line with its break", "Times New Roman", 10},
+        {"an item line without its break", "Times New Roman", 10},
+        {"text from a run of another format on", "Arial", 14},
+        {"nothing, on an empty line", "Times New Roman", 10},
+    };
+    for (const char* key : {"letter", "Enter", "Shift+Enter", "Ctrl+V", "menu paste"})
+        for (const auto& selection : selections)
+            QTest::addRow("%s over %s", key, selection.name)
+                << QString(key) << QString(selection.name) << QString(selection.font) << selection.size;
+}
+
+// A key or paste that replaces the selection, and what is typed after it, come in the format of the
+// selection's first character: not the base font of the document, the format of the text before the
+// selection or that of its last character. With nothing selected on an empty line, in the format the caret
+// reads there. One undo takes back the whole replacement.
+void TestRichTextDocument::whatReplacesASelectionTakesItsFirstFormat() {
+    QFETCH(QString, key);
+    QFETCH(QString, selected);
+    QFETCH(QString, font);
+    QFETCH(double, size);
+    RichTextDocument doc;
+    doc.SetDefaultFont("Courier New", 9.75); // the worksheet's base font
+    doc.AppendStyledText(StyledRun{"Code ", TextStyle{"Courier New", 12, {}, {}, {}, {}, {}}});
+    doc.AppendStyledText(StyledRun{"Key:", TextStyle{"Arial", 14, {}, {}, {}, {}, {}}});
+    TextStyle items = sized(10);
+    items.alignment = Alignment::Centre;
+    doc.AppendStyledText(StyledRun{"\n\n 1) ____ -- [20][8]\n\n 2) ____ -- [3]\n", items});
+    const QString before = doc.Text();
+    const int item = before.indexOf(" 1)");
+    const int itemEnd = before.indexOf("\n", item);
+    int start = item;
+    int length = itemEnd + 1 - item;
+    if (selected.contains("without"))
+        length = itemEnd - item;
+    else if (selected.contains("another format"))
+        start = before.indexOf("Key:"), length = item + 3 - start;
+    else if (selected.startsWith("nothing"))
+        start = itemEnd + 1, length = 0;
+    const QString html = doc.document()->toHtml();
+    const QString put = key == "letter" ? "x" : key.contains("Enter") ? "\n" : "pasted";
+    QApplication::clipboard()->setText("pasted");
+    const auto replace = [&] {
+        select(doc, start, length);
+        if (key == "letter")
+            QTest::keyClick(&doc, Qt::Key_X);
+        else if (key == "Enter")
+            QTest::keyClick(&doc, Qt::Key_Return);
+        else if (key == "Shift+Enter")
+            QTest::keyClick(&doc, Qt::Key_Return, Qt::ShiftModifier);
+        else if (key == "Ctrl+V")
+            QTest::keyClick(&doc, Qt::Key_V, Qt::ControlModifier);
+        else
+            doc.paste(); // what the menu's "Paste" does
+    };
+    const auto inItsFormat = [&] {
+        QCOMPARE(doc.SelFontName(), std::optional<QString>(font));
+        QCOMPARE(doc.SelFontSize(), std::optional<double>(size));
+    };
+
+    replace();
+    QCOMPARE(doc.Text(), before.left(start) + put + before.mid(start + length));
+    QCOMPARE(doc.SelStart(), start + int(put.size()));
+    QCOMPARE(doc.SelLength(), 0);
+    inItsFormat(); // the caret reads as it types
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(&doc, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(doc.document()->toHtml(), html);
+
+    replace();
+    QTest::keyClicks(&doc, "abc");
+    inItsFormat();
+    if (QTest::currentTestFailed())
+        return;
+    select(doc, start, int(put.size()) + 3);
+    QCOMPARE(doc.SelText(), put + "abc");
+    inItsFormat();
+    QCOMPARE(doc.SelAlignment(), std::optional<int>(Alignment::Centre));
+}
+
+void TestRichTextDocument::hiddenDocumentTakesNoInput_data() {
+    QTest::addColumn<QString>("input");
+    for (const char* input : {"typed", "Enter", "Ctrl+Z", "Ctrl+V", "menu paste", "input method"})
+        QTest::addRow("%s", input) << QString(input);
+}
+
+// A document hidden in its window takes nothing, however it is sent: keys, undo, pastes, an input method.
+// Shown again, the same input goes in.
+void TestRichTextDocument::hiddenDocumentTakesNoInput() {
+    QFETCH(QString, input);
+    QWidget window;
+    auto* doc = new RichTextDocument(&window);
+    window.show();
+    doc->AppendStyledText(StyledRun{"answer key", sized(12)});
+    QTest::keyClicks(doc, "s"); // something of the teacher's to undo
+    select(*doc, 0, 6);
+    QApplication::clipboard()->setText("pasted");
+    const auto send = [&] {
+        if (input == "typed") {
+            QTest::keyClicks(doc, "word");
+        } else if (input == "Enter") {
+            QTest::keyClick(doc, Qt::Key_Return);
+        } else if (input == "Ctrl+Z") {
+            QTest::keyClick(doc, Qt::Key_Z, Qt::ControlModifier);
+        } else if (input == "Ctrl+V") {
+            QTest::keyClick(doc, Qt::Key_V, Qt::ControlModifier);
+        } else if (input == "menu paste") {
+            doc->paste();
+        } else {
+            QInputMethodEvent composed;
+            composed.setCommitString("word");
+            QApplication::sendEvent(doc, &composed);
+        }
+    };
+    doc->SetVisible(false);
+    const QString html = doc->document()->toHtml();
+    send();
+    QCOMPARE(doc->document()->toHtml(), html);
+    QCOMPARE(doc->SelStart(), 0);
+    QCOMPARE(doc->SelLength(), 6);
+    doc->SetVisible(true);
+    send();
+    QVERIFY(doc->document()->toHtml() != html);
+}
+
+// Hidden with the keyboard focus, a document hands it on, and it takes none while it is hidden.
+void TestRichTextDocument::hiddenDocumentHandsOnTheFocus() {
+    QWidget window;
+    auto* doc = new RichTextDocument(&window);
+    auto* field = new QLineEdit(&window);
+    field->move(0, 200);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, Waits::kDeadline));
+    doc->SetFocus();
+    QCOMPARE(QApplication::focusWidget(), doc);
+    doc->SetVisible(false);
+    QCOMPARE(QApplication::focusWidget(), field);
+    doc->SetFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+    doc->SetVisible(true); // nor does it take the focus later, for having been asked while hidden
+    QCOMPARE(QApplication::focusWidget(), field);
+    doc->SetFocus();
+    QCOMPARE(QApplication::focusWidget(), doc);
 }
 
 void TestRichTextDocument::formatSetOnAnEmptyFirstLineIsKept() {
