@@ -53,16 +53,13 @@ bool writeWorksheet(RichTextDocument& doc) {
     return pasted;
 }
 
-// The pages of a PDF by the text each starts with ("Page three", "Page two" -> "3 2"; 0 for none). The first
-// line of the next page, cut off on paper, may follow in a page's text.
+// The pages of a PDF by their text ("Page three", "Page two" -> "3 2"; 0 for a page that holds anything else,
+// such as the first line of the next page hidden at its foot).
 QString pageNumbers(const QString& pdf) {
     const QStringList names = {"Page one", "Page two", "Page three"};
     QStringList pages;
-    for (const QString& text : PdfFiles::pageTexts(pdf)) {
-        const auto name = std::find_if(names.begin(), names.end(),
-                                       [&](const QString& name) { return text.startsWith(name); });
-        pages << QString::number(name == names.end() ? 0 : name - names.begin() + 1);
-    }
+    for (const QString& text : PdfFiles::pageTexts(pdf))
+        pages << QString::number(names.indexOf(text) + 1);
     return pages.join(' ');
 }
 
