@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/scripts/install-packages.sh" clang libclang-rt-14-dev cmake make qt6-base-dev qt6-base-dev-tools \
     libgl-dev fonts-liberation2 qt6-qpa-plugins libbenchmark-dev \
     libreoffice-writer-nogui poppler-utils util-linux fonts-urw-base35 xvfb libxcb1-dev libxcb-xtest0-dev \
-    cups-daemon cups-client cups-filters
+    cups-daemon cups-client cups-filters ghostscript
 
 build="$here/build-tests"
 CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DTAVRELO_TESTS=ON \

@@ -820,18 +820,10 @@ bool RichTextDocument::printPages(QTextDocument& document, QPagedPaintDevice& de
     const QPaintDevice* laidOutFor = document.documentLayout()->paintDevice();
     painter.scale(double(device.logicalDpiX()) / laidOutFor->logicalDpiX(),
                   double(device.logicalDpiY()) / laidOutFor->logicalDpiY());
-    const QSizeF page = document.pageSize();
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
             return false;
-        const double top = (pages[i] - 1) * page.height();
-        painter.save();
-        painter.translate(0, -top);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(QPointF(0, top), page);
-        painter.setClipRect(context.clip);
-        document.documentLayout()->draw(&painter, context);
-        painter.restore();
+        PrintedPages::paintPage(document, painter, pages[i]);
     }
     return painter.end();
 }

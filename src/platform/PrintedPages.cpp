@@ -1,6 +1,7 @@
 #include "platform/PrintedPages.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -77,7 +78,97 @@ int lastInked(const QTextBlock& block) {
     return last;
 }
 
+// A line stands on a page where it reaches more than this far into it (the layout's units): Qt's own pages
+// end on fractions of them.
+constexpr double kHair = 0.25;
+
+// A paragraph that begins above the page and goes on into it: its lines that stand on the page, where the
+// layout puts them (the layout's units).
+struct Continued {
+    QTextBlock block;
+    QPointF origin;
+    std::vector<int> lines;
+};
+
+std::vector<Continued> continuedOnto(const QTextDocument& document, double top, double bottom) {
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    std::vector<Continued> continued;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        if (!block.isVisible() || !lines || lines->lineCount() < 2)
+            continue;
+        const QPointF origin = layout->blockBoundingRect(block).topLeft();
+        const QTextLine first = lines->lineAt(0);
+        if (origin.y() + first.y() + first.height() > top + kHair)
+            continue;
+        Continued paragraph{block, origin, {}};
+        for (int i = 1; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double lineTop = origin.y() + line.y();
+            if (lineTop < bottom - kHair && lineTop + line.height() > top + kHair)
+                paragraph.lines.push_back(i);
+        }
+        if (!paragraph.lines.empty())
+            continued.push_back(std::move(paragraph));
+    }
+    return continued;
+}
+
+// Draws the lines of `paragraph` that stand on the page, with its background and rule, as Qt's layout draws a
+// whole paragraph.
+void drawContinued(const Continued& paragraph, QPainter& painter, const QPalette& palette) {
+    const QTextLayout* lines = paragraph.block.layout();
+    const QRectF box = lines->boundingRect().translated(paragraph.origin);
+    const QTextBlockFormat format = paragraph.block.blockFormat();
+    if (const QBrush background = format.background();
+        background.style() != Qt::NoBrush &&
+        !format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        painter.save();
+        painter.setBrushOrigin(box.topLeft());
+        painter.fillRect(box, background);
+        painter.restore();
+    }
+    painter.save();
+    painter.setPen(palette.color(QPalette::Text));
+    for (const int i : paragraph.lines)
+        lines->lineAt(i).draw(&painter, paragraph.origin);
+    if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+        const double width =
+            format.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(box.width());
+        painter.setPen(format.hasProperty(QTextFormat::BackgroundBrush) ? format.background().color()
+                                                                        : palette.color(QPalette::Dark));
+        const double y = paragraph.block.length() == 1 ? box.center().y() : box.bottom();
+        const double middle = box.left() + box.width() / 2;
+        painter.drawLine(QLineF(middle - width / 2, y, middle + width / 2, y));
+    }
+    painter.restore();
+}
+
 } // namespace
+
+void paintPage(QTextDocument& document, QPainter& painter, int page) {
+    const QSizeF size = document.pageSize();
+    const double top = (page - 1) * size.height();
+    const QRectF area(QPointF(0, top), size);
+    painter.save();
+    painter.translate(0, -top);
+    painter.setClipRect(area);
+    // Qt's layout (6.4) draws what its clip only touches, and of a paragraph that goes on into the clip also
+    // the last line above it: all hidden by the painter's clip, but written into a PDF all the same. A clip a
+    // hair inside the page keeps out what only touches it; the paragraphs that begin above the page are
+    // hidden from the layout's drawing, and their lines on the page drawn here.
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = area.adjusted(0, kHair, 0, -kHair);
+    const std::vector<Continued> continued = continuedOnto(document, area.top(), area.bottom());
+    for (const Continued& paragraph : continued)
+        QTextBlock(paragraph.block).setVisible(false);
+    document.documentLayout()->draw(&painter, context);
+    for (const Continued& paragraph : continued) {
+        QTextBlock(paragraph.block).setVisible(true);
+        drawContinued(paragraph, painter, context.palette);
+    }
+    painter.restore();
+}
 
 int pagesShown(const QTextDocument& document) {
     const int pageCount = document.pageCount();

@@ -3,6 +3,7 @@
 #include <QPageRanges>
 #include <vector>
 
+class QPainter;
 class QPrinter;
 class QTextDocument;
 
@@ -25,6 +26,11 @@ Choice of(const QPrinter& printer);
 // on a background, a table's or frame's border or background, a rule, a list's bullet. Pages after that one
 // hold only empty lines and would come out as blank sheets.
 int pagesShown(const QTextDocument& document);
+
+// Draws page `page` (from 1) of `document`, laid out on pages, the painter's origin at the page's top left
+// corner and its units the layout's: what shows within the page, and of the text only the lines that stand
+// on it, so that a reader's text search and copy find each line on the page where it shows.
+void paintPage(QTextDocument& document, QPainter& painter, int page);
 
 // The pages to print, numbered from 1, in printing order: those of the range that a document of `pageCount`
 // pages has, last first when reversed, as many times as the copies. Empty when the range lies wholly past

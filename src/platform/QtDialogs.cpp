@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
+#include <QRadioButton>
 
 namespace {
 
@@ -42,6 +44,23 @@ void withdrawPrintingSystemRange(QPrinter& printer) {
     }
 }
 
+// Qt's print dialog (6.4) judges the "Pages:" field, offered for printers of the printing system, by the
+// range the printer held before the dialog rather than by what was typed: a printer with no range refuses any
+// typed pages, one with a range takes any text, even none, and keeps printing its old range. The typed pages
+// are put on the printer before the dialog judges them, so that it judges what was typed.
+class PrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override {
+        auto* pages = findChild<QRadioButton*>(QStringLiteral("pagesRadioButton"));
+        auto* typed = findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        if (pages && typed && pages->isChecked())
+            printer()->setPageRanges(QPageRanges::fromString(typed->text()));
+        QPrintDialog::accept();
+    }
+};
+
 } // namespace
 
 void QtDialogs::message(const QString& text, const QString& title) {
@@ -74,7 +93,8 @@ void QtDialogs::beep() {
 }
 
 std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const PrinterOptions& options) {
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    const QPageRanges earlier = printer.pageRanges();
+    PrintDialog dialog(&printer, QApplication::activeWindow());
     // Printing to a PDF file is how a sheet is printed where no printer is set up, or sent to others. The
     // range and the collating of copies are asked here, so that the printing honours them for a PDF file too.
     QAbstractPrintDialog::PrintDialogOptions allowed = QAbstractPrintDialog::PrintToFile |
@@ -85,8 +105,10 @@ std::optional<PrinterChoice> QtDialogs::choosePrinter(QPrinter& printer, const P
     dialog.setOptions(allowed);
     if (options.allowSelection && options.hasSelection)
         dialog.setPrintRange(QAbstractPrintDialog::Selection);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted) {
+        printer.setPageRanges(earlier);
         return std::nullopt;
+    }
     withdrawPrintingSystemRange(printer);
     return PrinterChoice{dialog.printRange() == QAbstractPrintDialog::Selection};
 }

@@ -5,6 +5,7 @@
 #include "DocumentDump.h"
 #include "ListFileLines.h"
 #include "PdfFiles.h"
+#include "PrivateCups.h"
 #include "QuizRoad.h"
 #include "activities/QuizGenerators.h"
 #include "platform/RandomSource.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
+#include <QPrinter>
 
 using namespace QuizRoad;
 
@@ -83,7 +85,12 @@ private:
     // Opens `fileName` of the worksheets folder from the main window, as the teacher does.
     QuizForm* reopen(const QString& fileName);
 
+    // A printing system of the test's own, with one queue; empty when it runs, else why not.
+    PrivateCups cups_;
+    QString cupsProblem_;
+
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -115,6 +122,11 @@ private slots:
     void printsAreTitledAfterTheWorksheet_data();
     void printsAreTitledAfterTheWorksheet();
 };
+
+void TestQuizForm::initTestCase() {
+    // Before any printer is looked at: Qt's printer support asks the printing system named then.
+    cupsProblem_ = cups_.start();
+}
 
 void TestQuizForm::init() {
     WindowTestCase::init();
@@ -585,39 +597,48 @@ void TestQuizForm::reopenedWorksheetKeepsItsFileWhenANewActivityStarts() {
 void TestQuizForm::printsAreTitledAfterTheWorksheet_data() {
     QTest::addColumn<QString>("reopened"); // the file reopened; empty: a quiz composed from a list
     QTest::addColumn<QString>("savedAs");  // the name given at Save; empty: not saved
+    QTest::addColumn<bool>("queue");       // printed on a printing queue, else into PDF files
     QTest::addColumn<QString>("sheetTitle");
     QTest::addColumn<QString>("keyTitle"); // empty: no answer key is offered
     QTest::addRow("new quiz") << ""
-                              << ""
-                              << "Quiz Form"
+                              << "" << false << "Quiz Form"
                               << "Quiz Form(Answer Key)";
     QTest::addRow("saved quiz") << ""
-                                << "Über Tiere 3"
-                                << "Über Tiere 3"
+                                << "Über Tiere 3" << false << "Über Tiere 3"
                                 << "Über Tiere 3(Answer Key)";
     QTest::addRow("saved quiz named with .rtf") << ""
-                                                << "Week.rtf"
-                                                << "Week.rtf"
+                                                << "Week.rtf" << false << "Week.rtf"
                                                 << "Week.rtf(Answer Key)";
     QTest::addRow("reopened worksheet") << "Weather Quiz.rtf"
-                                        << ""
-                                        << "Weather Quiz"
+                                        << "" << false << "Weather Quiz"
                                         << "";
     QTest::addRow("reopened answer key") << "Weather Quiz(Answer Key).RTF"
-                                         << ""
-                                         << "Weather Quiz(Answer Key)"
+                                         << "" << false << "Weather Quiz(Answer Key)"
                                          << "";
     QTest::addRow("reopened and saved anew") << "Weather Quiz.rtf"
-                                             << "Weather Copy"
-                                             << "Weather Copy"
+                                             << "Weather Copy" << false << "Weather Copy"
                                              << "";
+    QTest::addRow("new quiz on a printing queue") << ""
+                                                  << "" << true << "Quiz Form"
+                                                  << "Quiz Form(Answer Key)";
+    QTest::addRow("saved quiz on a printing queue") << ""
+                                                    << "Über Tiere 3" << true << "Über Tiere 3"
+                                                    << "Über Tiere 3(Answer Key)";
+    QTest::addRow("reopened worksheet on a printing queue") << "Weather Quiz.rtf"
+                                                            << "" << true << "Weather Quiz"
+                                                            << "";
 }
 
+// A print is named after the worksheet: a PDF file in its title, a job on a printing queue in its name, as
+// the queue lists it.
 void TestQuizForm::printsAreTitledAfterTheWorksheet() {
     QFETCH(QString, reopened);
     QFETCH(QString, savedAs);
+    QFETCH(bool, queue);
     QFETCH(QString, sheetTitle);
     QFETCH(QString, keyTitle);
+    if (queue)
+        QVERIFY2(cupsProblem_.isEmpty(), qPrintable(cupsProblem_));
     QuizForm* quiz = nullptr;
     if (reopened.isEmpty()) {
         quiz = compose(ActivityKindValue::Quiz, QuizFormatValue::FillIn, "Animals Test", {0, 2});
@@ -635,15 +656,49 @@ void TestQuizForm::printsAreTitledAfterTheWorksheet() {
         QVERIFY(QFile::exists(folder->filePath("worksheets/" + savedAs + ".rtf")));
     }
 
+    // The queue is chosen in the printer dialog as the printer, with no file to print into.
+    QStringList chosen;
+    const auto onTheQueue = [&chosen](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(PrivateCups::kQueue);
+        printer.setOutputFileName(QString());
+        chosen << printer.printerName();
+    };
     const QString sheet = folder->filePath("sheet.pdf"), key = folder->filePath("sheet(Answer Key).pdf");
-    dialogs->expectPrinter(PrinterChoice{false}, sheet);
+    const QList<int> before = queue ? cups_.jobs() : QList<int>();
+    if (queue)
+        dialogs->expectPrinter(PrinterChoice{false}, {}, {}, onTheQueue);
+    else
+        dialogs->expectPrinter(PrinterChoice{false}, sheet);
     if (!keyTitle.isEmpty()) {
         dialogs->expectYesNo(Answer::Yes, "Also Print Answer Key?", "Print Answer Key?");
-        dialogs->expectPrinter(PrinterChoice{false}, key);
+        if (queue)
+            dialogs->expectPrinter(PrinterChoice{false}, {}, {}, onTheQueue);
+        else
+            dialogs->expectPrinter(PrinterChoice{false}, key);
     }
     dialogs->expectMessage("This activity has been sent to your printer.", "Activity Printed");
     clickTool(quiz->Editor, "Print");
     QCOMPARE(dialogs->pending(), 0);
+    if (queue) {
+        QCOMPARE(chosen, QStringList(keyTitle.isEmpty() ? 1 : 2, PrivateCups::kQueue));
+        QList<int> jobs = cups_.jobs();
+        for (const int earlier : before)
+            jobs.removeAll(earlier);
+        std::sort(jobs.begin(), jobs.end());
+        QStringList names;
+        for (const int job : jobs) {
+            const QString finished = cups_.waitUntilFinished(job);
+            QVERIFY2(finished.isEmpty(), qPrintable(finished));
+            names << cups_.jobOptions(job).value("job-name").join(',');
+        }
+        QStringList expected{sheetTitle};
+        if (!keyTitle.isEmpty())
+            expected << keyTitle;
+        QCOMPARE(names, expected);
+        QVERIFY(!QFileInfo::exists(sheet) && !QFileInfo::exists(key));
+        return;
+    }
     QVERIFY(QFileInfo(sheet).size() > 0);
     QCOMPARE(QFileInfo::exists(key), !keyTitle.isEmpty());
     if (!PdfFiles::available())

@@ -53,16 +53,13 @@ bool writeWorksheet(RichTextDocument& doc) {
     return pasted;
 }
 
-// The pages of a PDF by the text each starts with ("Page three", "Page two" -> "3 2"; 0 for none). The first
-// line of the next page, cut off on paper, may follow in a page's text.
+// The pages of a PDF by their text ("Page three", "Page two" -> "3 2"; 0 for a page that holds anything else,
+// such as the first line of the next page hidden at its foot).
 QString pageNumbers(const QString& pdf) {
     const QStringList names = {"Page one", "Page two", "Page three"};
     QStringList pages;
-    for (const QString& text : PdfFiles::pageTexts(pdf)) {
-        const auto name = std::find_if(names.begin(), names.end(),
-                                       [&](const QString& name) { return text.startsWith(name); });
-        pages << QString::number(name == names.end() ? 0 : name - names.begin() + 1);
-    }
+    for (const QString& text : PdfFiles::pageTexts(pdf))
+        pages << QString::number(names.indexOf(text) + 1);
     return pages.join(' ');
 }
 
@@ -82,7 +79,12 @@ QStringList picturesLackingPixels(const QString& pdf, int expected) {
     return lacking;
 }
 
+// How the pages are chosen in the print dialog.
+enum class Range { All, FromTo, PagesField };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Range)
 
 class TestPrintingQueue : public QObject {
     Q_OBJECT
@@ -104,24 +106,46 @@ void TestPrintingQueue::initTestCase() {
 
 void TestPrintingQueue::printsWhatTheDialogAsked_data() {
     QTest::addColumn<QString>("earlier"); // the range the printer comes with to the dialog
-    QTest::addColumn<bool>("pagesField"); // 2-3 typed into "Pages:", else chosen with "From" and "To"
+    QTest::addColumn<Range>("range");
+    QTest::addColumn<QString>("typed"); // into "Pages:"
     QTest::addColumn<bool>("collate");
+    QTest::addColumn<QString>("sent"); // the pages of the job; empty: the dialog refuses the choice
     QTest::addColumn<QString>("printout");
-    // Qt's dialog takes the "Pages:" field only for a printer that comes with a range (it checks the
-    // printer's range, not the field's): here one of pages 1 to 2, and 2-3 is typed over it.
-    QTest::addRow("2-3 typed into Pages:, two collated copies, last page first")
-        << "1-2" << true << true << "3 2 3 2";
+    QTest::addRow("2-3 typed into Pages: over an earlier range, two collated copies, last page first")
+        << "1-2" << Range::PagesField << "2-3" << true << "3 2"
+        << "3 2 3 2";
+    QTest::addRow("2-3 typed into Pages: of a printer with no range")
+        << "" << Range::PagesField << "2-3" << true << "3 2"
+        << "3 2 3 2";
+    QTest::addRow("3 typed into Pages:, two copies page by page")
+        << "" << Range::PagesField << "3" << false << "3"
+        << "3 3";
     QTest::addRow("from 2 to 3, two copies page by page, last page first")
-        << "" << false << false << "3 3 2 2";
+        << "" << Range::FromTo << "" << false << "3 2"
+        << "3 3 2 2";
+    QTest::addRow("all pages over an earlier range") << "1-2" << Range::All << "" << true << "3 2 1"
+                                                     << "3 2 1 3 2 1";
+    QTest::addRow("a range backwards typed into Pages:") << "" << Range::PagesField << "3-2" << true << ""
+                                                         << "";
+    QTest::addRow("words typed into Pages: over an earlier range")
+        << "1-2" << Range::PagesField << "two to three" << true << ""
+        << "";
+    QTest::addRow("nothing typed into Pages: over an earlier range")
+        << "1-2" << Range::PagesField << "" << true << ""
+        << "";
 }
 
-// Pages 2 to 3 in two copies, last page first, chosen in Qt's print dialog for the queue: the job holds the
-// pages 3 2 once, with every pixel of the picture, and asks the queue for two copies and no range of its
-// own, which would pick pages from the pages already picked; the queue makes the copies.
+// Pages chosen in Qt's print dialog for the queue, in two copies, last page first: the job holds those pages
+// once, with every pixel of the picture, and asks the queue for two copies and no range of its own, which
+// would pick pages from the pages already picked; the queue makes the copies. Pages typed into "Pages:" are
+// judged as typed, whatever range the printer came with: a text that names no pages is refused by the
+// dialog, which stays open, and nothing is printed.
 void TestPrintingQueue::printsWhatTheDialogAsked() {
     QFETCH(QString, earlier);
-    QFETCH(bool, pagesField);
+    QFETCH(Range, range);
+    QFETCH(QString, typed);
     QFETCH(bool, collate);
+    QFETCH(QString, sent);
     QFETCH(QString, printout);
     RichTextDocument doc;
     QVERIFY(writeWorksheet(doc));
@@ -132,15 +156,18 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
         printer.setPageRanges(QPageRanges::fromString(earlier));
     }
 
-    QString problem;
+    QString problem, refusal;
     bool pagesFieldOn = false, answered = false;
     QTimer driver;
     driver.setInterval(20);
     connect(&driver, &QTimer::timeout, this, [&] {
         // The dialog answers a choice it cannot take with a message box of its own.
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            problem = QStringLiteral("the print dialog said \"%1\"").arg(box->text());
-            box->reject();
+            if (refusal.isEmpty())
+                refusal = box->text();
+            else
+                problem = QStringLiteral("the print dialog said \"%1\" once more").arg(box->text());
+            box->accept();
             return;
         }
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
@@ -148,13 +175,14 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
             return;
         if (answered) {
             // Its Ok was clicked, and it is still there.
-            if (problem.isEmpty())
+            if (refusal.isEmpty() && problem.isEmpty())
                 problem = "the print dialog stayed open";
             dialog->reject();
             return;
         }
         answered = true;
         auto* printers = dialog->findChild<QComboBox*>("printers");
+        auto* all = dialog->findChild<QRadioButton*>("printAll");
         auto* fromTo = dialog->findChild<QRadioButton*>("printRange");
         auto* from = dialog->findChild<QSpinBox*>("from");
         auto* to = dialog->findChild<QSpinBox*>("to");
@@ -164,7 +192,7 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
         auto* collated = dialog->findChild<QCheckBox*>("collate");
         auto* reverse = dialog->findChild<QCheckBox*>("reverse");
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        if (!printers || !fromTo || !from || !to || !pages || !pagesText || !copies || !collated ||
+        if (!printers || !all || !fromTo || !from || !to || !pages || !pagesText || !copies || !collated ||
             !reverse || !buttons) {
             problem = "a control of the print dialog is missing";
             dialog->reject();
@@ -178,13 +206,19 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
         }
         printers->setCurrentIndex(queue);
         pagesFieldOn = pages->isEnabled();
-        if (pagesField) {
+        switch (range) {
+        case Range::PagesField:
             pages->click();
-            QTest::keyClicks(pagesText, "2-3");
-        } else {
+            QTest::keyClicks(pagesText, typed);
+            break;
+        case Range::FromTo:
             fromTo->click();
             from->setValue(2);
             to->setValue(3);
+            break;
+        case Range::All:
+            all->click();
+            break;
         }
         copies->setValue(2);
         collated->setChecked(collate);
@@ -192,7 +226,7 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
         // Once this tick is over, so that the next tick sees a message box the dialog may show: Enter in the
         // "Pages:" field, where the dialog takes what was typed, else a click on the Ok button.
         QTimer::singleShot(0, dialog, [=] {
-            if (pagesField)
+            if (range == Range::PagesField)
                 QTest::keyClick(pagesText, Qt::Key_Return);
             else
                 buttons->button(QDialogButtonBox::Ok)->click();
@@ -200,16 +234,28 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
     });
     driver.start();
     QtDialogs dialogs;
+    const QList<int> before = cups_.jobs();
     const std::optional<PrinterChoice> choice = dialogs.choosePrinter(printer, PrinterOptions{true, false});
     driver.stop();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(range != Range::PagesField || pagesFieldOn, "the \"Pages:\" field is off for a queue");
+    if (sent.isEmpty()) {
+        QCOMPARE(refusal, typed +
+                              " does not follow the correct syntax. Please use ',' to separate ranges and "
+                              "pages, '-' to define ranges and make sure ranges do not intersect with "
+                              "each other.");
+        QVERIFY(!choice);
+        // A cancelled dialog leaves the printer as it came.
+        QCOMPARE(printer.pageRanges(), QPageRanges::fromString(earlier));
+        QCOMPARE(cups_.jobs(), before);
+        return;
+    }
+    QVERIFY2(refusal.isEmpty(), qPrintable("the print dialog said \"" + refusal + "\""));
     QVERIFY(choice);
     QVERIFY(!choice->selectionOnly);
     QCOMPARE(printer.printerName(), PrivateCups::kQueue);
     QCOMPARE(printer.outputFormat(), QPrinter::NativeFormat);
-    QVERIFY2(!pagesField || pagesFieldOn, "the \"Pages:\" field is off for a queue");
 
-    const QList<int> before = cups_.jobs();
     QVERIFY2(doc.SelPrint(printer), qPrintable(doc.LastError()));
     QList<int> jobs = cups_.jobs();
     for (const int earlier : before)
@@ -220,13 +266,13 @@ void TestPrintingQueue::printsWhatTheDialogAsked() {
     QVERIFY2(finished.isEmpty(), qPrintable(finished));
 
     // What the program sent.
-    const QString sent = cups_.jobDocument(job);
-    QCOMPARE(pageNumbers(sent), QString("3 2"));
+    const QString document = cups_.jobDocument(job);
+    QCOMPARE(pageNumbers(document), sent);
     const QMap<QString, QStringList> options = cups_.jobOptions(job);
     QCOMPARE(options.value("copies"), QStringList{"2"});
     QVERIFY2(!options.contains("page-ranges"),
              qPrintable("the queue was left the range " + options.value("page-ranges").join(',')));
-    QStringList lacking = picturesLackingPixels(sent, 1);
+    QStringList lacking = picturesLackingPixels(document, int(sent.count('3')));
     QVERIFY2(lacking.isEmpty(), qPrintable("sent: " + lacking.join("; ")));
 
     // What the printer made.

@@ -286,6 +286,7 @@ private slots:
     void pagesChosenCountOnlyPagesThatShow_data();
     void pagesChosenCountOnlyPagesThatShow();
     void emptyFirstLinePrintsAtItsHeight();
+    void printedPagesHoldOnlyTheTextTheyShow();
     void placingInTwips();
 };
 
@@ -1700,6 +1701,74 @@ void TestRichTextDocument::placingInTwips() {
     QVERIFY(!doc.Visible());
     doc.SetVisible(true);
     QVERIFY(doc.Visible());
+}
+
+// A worksheet of several pages with pictures and tables, printed into a PDF file: each page holds only the
+// text that shows on it, every word of the worksheet once, and none outside the page's text area, where a
+// reader's text search and copy would find text hidden under the margins.
+void TestRichTextDocument::printedPagesHoldOnlyTheTextTheyShow() {
+    if (!PdfFiles::available() || !PdfFiles::canReadAllText())
+        QSKIP("poppler-utils or Ghostscript is not installed; ./test.sh installs them");
+    RichTextDocument doc;
+    int next = 1;
+    const auto words = [&next](int count) {
+        QStringList list;
+        for (int i = 0; i < count; ++i)
+            list << QString("w%1").arg(next++);
+        return list.join(' ');
+    };
+    doc.AppendStyledText(StyledRun{"Page one\n" + words(400) + "\nPage two", sized(12)});
+    QTextBlockFormat breakBefore;
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(doc.document()->lastBlock()).mergeBlockFormat(breakBefore);
+    RichTextDocument::SetPastePicture(framedPicture(QSize(1200, 900), 2));
+    QVERIFY(doc.PasteAtCaret(doc.Text().size()));
+    doc.AppendStyledText(StyledRun{"\n" + words(30), {}});
+    QTextCursor end(doc.document());
+    end.movePosition(QTextCursor::End);
+    QTextTableFormat table;
+    table.setBorder(1);
+    table.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    table.setCellPadding(4);
+    QTextTable* grid = end.insertTable(30, 2, table);
+    for (int row = 0; row < grid->rows(); ++row)
+        for (int column = 0; column < grid->columns(); ++column)
+            grid->cellAt(row, column).firstCursorPosition().insertText(words(row == 20 ? 80 : 3));
+    doc.AppendStyledText(StyledRun{"\nPage three", {}});
+    QTextCursor(doc.document()->lastBlock()).mergeBlockFormat(breakBefore);
+    QVERIFY(doc.PasteAtCaret(doc.Text().size()));
+    RichTextDocument::SetPastePicture(QImage());
+    doc.AppendStyledText(StyledRun{"\n" + words(20), {}});
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("worksheet.pdf");
+    QVERIFY2(printInto(doc, pdf), qPrintable(doc.LastError()));
+    QVERIFY(PdfFiles::pageCount(pdf) >= 5);
+    QPrinter printer;
+    doc.Page().applyTo(printer);
+    const QRectF area = printer.pageLayout().paintRect(QPageLayout::Point);
+    QStringList printed, outside;
+    for (const PdfFiles::TextRun& run : PdfFiles::textRuns(pdf)) {
+        printed << run.text.split(' ', Qt::SkipEmptyParts);
+        if (run.baseline < area.top() || run.baseline > area.bottom())
+            outside << QString("page %1 at %2: %3").arg(run.page).arg(run.baseline).arg(run.text);
+    }
+    QVERIFY2(outside.isEmpty(), qPrintable("text outside its page's text area: " + outside.join("; ")));
+    QStringList written = doc.Text()
+                              .remove(QChar::ObjectReplacementCharacter)
+                              .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+    written.sort();
+    printed.sort();
+    QCOMPARE(printed, written);
+    // The pages start where the worksheet's page breaks put them.
+    const QStringList pages = PdfFiles::pageTexts(pdf);
+    QVERIFY(pages.first().startsWith("Page one"));
+    QCOMPARE(std::count_if(pages.begin(), pages.end(),
+                           [](const QString& page) { return page.startsWith("Page two"); }),
+             1);
+    QCOMPARE(std::count_if(pages.begin(), pages.end(),
+                           [](const QString& page) { return page.startsWith("Page three"); }),
+             1);
 }
 
 QTEST_MAIN(TestRichTextDocument)

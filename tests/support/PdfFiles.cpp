@@ -2,9 +2,11 @@
 
 #include "Waits.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace PdfFiles {
 
@@ -101,6 +103,53 @@ QList<Word> words(const QString& pdf) {
                                     QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
     }
     return result;
+}
+
+bool canReadAllText() {
+    return !QStandardPaths::findExecutable("gs").isEmpty();
+}
+
+QList<TextRun> textRuns(const QString& pdf) {
+    // Pages, and in them spans of characters with their box, its top and bottom both on the baseline:
+    // <page> ... <span bbox="x0 y0 x1 y1" ...> <char bbox="..." c="A"/> ... </span>
+    static const QRegularExpression span(
+        "<span bbox=\"-?[0-9]+ (-?[0-9]+) -?[0-9]+ -?[0-9]+\"[^>]*>(.*?)</span>",
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression character("<char [^>]*c=\"([^\"]*)\"");
+    static const QRegularExpression code("&#x([0-9a-fA-F]+);");
+    const QStringList pages = output("gs", {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=txtwrite",
+                                            "-dTextFormat=1", "-sOutputFile=-", pdf})
+                                  .split("<page>");
+    QList<TextRun> runs;
+    for (qsizetype page = 1; page < pages.size(); ++page)
+        for (auto spans = span.globalMatch(pages[page]); spans.hasNext();) {
+            const QRegularExpressionMatch found = spans.next();
+            QString text;
+            for (auto chars = character.globalMatch(found.captured(2)); chars.hasNext();) {
+                QString c = chars.next().captured(1);
+                for (auto codes = code.globalMatch(c); codes.hasNext();) {
+                    const QRegularExpressionMatch coded = codes.next();
+                    c.replace(coded.captured(0), QChar(coded.captured(1).toUInt(nullptr, 16)));
+                }
+                text +=
+                    c.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+            }
+            runs.append({int(page), text.simplified(), found.captured(1).toDouble()});
+        }
+    return runs;
+}
+
+QList<QImage> pageImages(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    QProcess process;
+    process.start("pdftoppm", {"-r", QString::number(dpi), "-png", pdf, dir.filePath("page")});
+    process.waitForFinished(Waits::kDeadline);
+    QList<QImage> images;
+    // pdftoppm numbers the pages with as many digits as the last page's number has.
+    const QStringList files = QDir(dir.path()).entryList({"page-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        images << QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+    return images;
 }
 
 } // namespace PdfFiles

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QSize>
@@ -45,5 +46,20 @@ struct Word {
 };
 // The words of the first page, in reading order.
 QList<Word> words(const QString& pdf);
+
+// A run of text that a page of a PDF writes, and the height of its baseline in points from the page's top,
+// wherever it stands: also off the page or hidden under a clip, where a reader's text search and copy still
+// find it (Ghostscript reads them all; pdftotext leaves out what lies off the page).
+struct TextRun {
+    int page = 0; // from 1
+    QString text; // its blank runs made one blank
+    double baseline = 0;
+};
+// Whether Ghostscript is installed.
+bool canReadAllText();
+QList<TextRun> textRuns(const QString& pdf);
+
+// The pages of a PDF as pdftoppm draws them, `dpi` pixels to the inch.
+QList<QImage> pageImages(const QString& pdf, int dpi);
 
 } // namespace PdfFiles
