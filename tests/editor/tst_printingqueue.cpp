@@ -2,6 +2,7 @@
 // dialog, what the program sends with the job (its pages, its options, its pictures) and what the printer
 // makes of them. The queue makes the copies and collates them; the program sends the pages of the range in
 // the order asked, and takes back the range it would otherwise leave for the queue to apply a second time.
+#include "FramedPicture.h"
 #include "PdfFiles.h"
 #include "PrivateCups.h"
 #include "Waits.h"
@@ -24,19 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-// A picture with a frame round its edge, shown `ratio` times smaller than its pixels, as a crossword grid
-// drawn for print is.
-QImage framedPicture(QSize pixels, double ratio) {
-    QImage picture(pixels, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int x = 0; x < pixels.width(); ++x)
-        picture.setPixel(x, 0, qRgb(0, 0, 0)), picture.setPixel(x, pixels.height() - 1, qRgb(0, 0, 0));
-    for (int y = 0; y < pixels.height(); ++y)
-        picture.setPixel(0, y, qRgb(0, 0, 0)), picture.setPixel(pixels.width() - 1, y, qRgb(0, 0, 0));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
-}
 
 const QSize kPicturePixels(3068, 300);
 

@@ -2,6 +2,7 @@
 // (mixed selections give no value), composing with AppendStyledText, the selection-change notification,
 // loading and saving, pictures, printing and placing in twips.
 #include "DocumentDump.h"
+#include "FramedPicture.h"
 #include "PdfFiles.h"
 #include "Waits.h"
 #include "editor/RichTextDocument.h"
@@ -71,18 +72,6 @@ QSize shownAt(RichTextDocument& doc, int position) {
     cursor.setPosition(position + 1);
     const QTextImageFormat format = cursor.charFormat().toImageFormat();
     return format.isValid() ? QSize(qRound(format.width()), qRound(format.height())) : QSize();
-}
-
-// A grey picture of `pixels` with a frame round its edge, shown `ratio` times smaller.
-QImage framedPicture(QSize pixels, double ratio) {
-    QImage picture(pixels, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int x = 0; x < pixels.width(); ++x)
-        picture.setPixel(x, 0, qRgb(0, 0, 0)), picture.setPixel(x, pixels.height() - 1, qRgb(0, 0, 0));
-    for (int y = 0; y < pixels.height(); ++y)
-        picture.setPixel(0, y, qRgb(0, 0, 0)), picture.setPixel(pixels.width() - 1, y, qRgb(0, 0, 0));
-    picture.setDevicePixelRatio(ratio);
-    return picture;
 }
 
 // The first page of a PDF as pdftoppm draws it, a pixel a point.
